@@ -1,0 +1,50 @@
+#include "application.h"
+
+#include "exceptions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+ErrorSink &sink()
+{
+    static ErrorSink current = [](const QString &title, const QString &message) {
+        QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+        box.exec();
+    };
+    return current;
+}
+
+} // namespace
+
+QString ApplicationTitle()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void SetErrorSink(ErrorSink newSink) { sink() = std::move(newSink); }
+
+void ShowException(const std::exception &error) noexcept
+{
+    try {
+        const auto *own = dynamic_cast<const Exception *>(&error);
+        sink()(ApplicationTitle(), own ? own->Message() : QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        // Showing the error failed as well; there is nobody left to tell.
+    }
+}
+
+void RunFromEventLoop(const TNotifyEvent &handler) noexcept
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception(QStringLiteral("Unknown error")));
+    }
+}

@@ -1,0 +1,90 @@
+#include "form.h"
+
+#include "controls.h"
+#include "printing.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+
+TForm *TForm::mainForm_ = nullptr;
+
+TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(color));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::SetHeight(int height)
+{
+    const int frame = frameGeometry().height() - geometry().height();
+    resize(width(), std::max(0, height - frame));
+}
+
+void TForm::SetWidth(int width)
+{
+    const int frame = frameGeometry().width() - geometry().width();
+    resize(std::max(0, width - frame), height());
+}
+
+int TForm::ClientWidth() const { return centralWidget() ? centralWidget()->width() : width(); }
+int TForm::ClientHeight() const { return centralWidget() ? centralWidget()->height() : height(); }
+
+void TForm::FitToContents()
+{
+    QWidget *client = centralWidget();
+    if (!client)
+        return;
+    const QRect used = client->childrenRect();
+    const int extra = height() - client->height();
+    resize(used.right() + 1 + used.left(), used.bottom() + 1 + used.top() + extra);
+}
+
+void TForm::Print()
+{
+    // The client area: everything below the menu bar.
+    const int top = menuWidget() ? menuWidget()->height() : 0;
+    PrintImage(grab(QRect(0, top, width(), height() - top)).toImage(), logicalDpiX());
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    event->accept(); // hides the window; it keeps all its values
+    if (this == mainForm_)
+        QCoreApplication::quit();
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter presses the window's Default button.
+        for (TButton *button : findChildren<TButton *>()) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                RunFromEventLoop([button] { button->Click(); });
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void OnMenuClick(QAction *entry, TNotifyEvent handler)
+{
+    QObject::connect(entry, &QAction::triggered, entry,
+                     [handler = std::move(handler)] { RunFromEventLoop(handler); });
+}

@@ -1,0 +1,59 @@
+#pragma once
+// TForm: the base of every window. Windows are built once at start-up and
+// live until the program ends; closing a secondary window only hides it, and
+// closing the main window ends the program.
+#include "application.h"
+#include "colors.h"
+
+#include <QMainWindow>
+
+class QAction;
+
+class TForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    // The creation handler, run once by the window set right after the
+    // window is built. Windows with default results override it.
+    virtual void FormCreate() {}
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+
+    // Shows the window modeless and brings it to the front; it keeps its state.
+    void Show();
+    void Hide() { hide(); }
+    void Close() { close(); }
+
+    // Outer size and position, frame included, as the user sees the window.
+    int Height() const { return frameGeometry().height(); }
+    int Width() const { return frameGeometry().width(); }
+    void SetHeight(int height);
+    void SetWidth(int width);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // Sizes the window to the controls of its client area (auto-size).
+    void FitToContents();
+
+    // Prints the image of the client area, one page, on the chosen printer.
+    void Print();
+
+    // The main window: closing it ends the program.
+    static TForm *MainForm() { return mainForm_; }
+    static void SetMainForm(TForm *form) { mainForm_ = form; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TColor color_ = clBtnFace;
+    static TForm *mainForm_;
+};
+
+// Binds a menu entry's click handler; the user's choice enters it through
+// RunFromEventLoop.
+void OnMenuClick(QAction *entry, TNotifyEvent handler);

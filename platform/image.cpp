@@ -1,0 +1,141 @@
+#include "image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstdlib>
+
+void TCanvas::plot(int x, int y, TColor color)
+{
+    if (x >= 0 && y >= 0 && x < bitmap_.width() && y < bitmap_.height())
+        bitmap_.setPixel(x, y, ToQColor(color).rgb());
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    plot(x, y, color);
+    changed_();
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= bitmap_.width() || y >= bitmap_.height())
+        return static_cast<TColor>(-1);
+    return bitmap_.pixel(x, y) | 0xff000000u;
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    // Bresenham from the pen position; the end point itself is not drawn.
+    int x0 = pen_.x();
+    int y0 = pen_.y();
+    const int dx = std::abs(x - x0);
+    const int dy = -std::abs(y - y0);
+    const int sx = x0 < x ? 1 : -1;
+    const int sy = y0 < y ? 1 : -1;
+    int err = dx + dy;
+    const int half = Pen.Width > 1 ? Pen.Width / 2 : 0;
+    while (x0 != x || y0 != y) {
+        for (int oy = -half; oy <= half; ++oy)
+            for (int ox = -half; ox <= half; ++ox)
+                plot(x0 + ox, y0 + oy, Pen.Color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+    pen_ = {x, y};
+    changed_();
+}
+
+void TCanvas::FillRect(int x1, int y1, int x2, int y2)
+{
+    for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y)
+        for (int x = std::min(x1, x2); x < std::max(x1, x2); ++x)
+            plot(x, y, Brush.Color);
+    changed_();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2) - 1;
+    const int top = std::min(y1, y2);
+    const int bottom = std::max(y1, y2) - 1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const bool edge = x == left || x == right || y == top || y == bottom;
+            plot(x, y, edge ? Pen.Color : Brush.Color);
+        }
+    changed_();
+}
+
+void TCanvas::TextOut(int x, int y, const QString &text)
+{
+    QPainter painter(&bitmap_);
+    painter.setPen(ToQColor(Pen.Color));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    painter.fillRect(box, ToQColor(Brush.Color));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    pen_ = {x + box.width(), y};
+    changed_();
+}
+
+// --- TImage
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
+
+TImage::~TImage() { delete canvas_; }
+
+TCanvas *TImage::Canvas()
+{
+    if (!canvas_) {
+        bitmap_ = QImage(width(), height(), QImage::Format_RGB32);
+        if (!picture_.isNull()) {
+            QPainter painter(&bitmap_);
+            bitmap_.fill(Qt::white);
+            painter.drawImage(stretch_ ? QRect(0, 0, width(), height()) : picture_.rect(), picture_);
+        } else {
+            bitmap_.fill(Qt::white);
+        }
+        canvas_ = new TCanvas(bitmap_, [this] { update(); });
+    }
+    return canvas_;
+}
+
+void TImage::SetPicture(const QImage &picture)
+{
+    picture_ = picture;
+    delete canvas_;
+    canvas_ = nullptr;
+    bitmap_ = QImage();
+    update();
+}
+
+void TImage::SetStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (canvas_)
+        painter.drawImage(0, 0, bitmap_);
+    else if (!picture_.isNull())
+        painter.drawImage(stretch_ ? rect() : picture_.rect(), picture_);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        RunFromEventLoop(OnClick);
+}

@@ -1,0 +1,181 @@
+#include "main.h"
+
+#include "platform/printing.h"
+#include "platform/sysutils.h"
+#include "shell/formeln.h"
+#include "shell/info.h"
+#include "shell/setup.h"
+#include "crossovers/ahp12.h"
+#include "crossovers/ahp18.h"
+#include "crossovers/ahp24.h"
+#include "crossovers/atp12.h"
+#include "crossovers/atp18.h"
+#include "crossovers/atp24.h"
+#include "crossovers/fltsim.h"
+#include "crossovers/impdz.h"
+#include "crossovers/pegel.h"
+#include "crossovers/php12.h"
+#include "crossovers/php18.h"
+#include "crossovers/php24.h"
+#include "crossovers/php6.h"
+#include "crossovers/ptp12.h"
+#include "crossovers/ptp18.h"
+#include "crossovers/ptp24.h"
+#include "crossovers/ptp6.h"
+#include "crossovers/rc.h"
+#include "crossovers/rlc.h"
+#include "enclosures/bandp.h"
+#include "enclosures/basshorn.h"
+#include "enclosures/ghp.h"
+#include "enclosures/reflex.h"
+#include "enclosures/tml.h"
+#include "enclosures/urps.h"
+#include "utilities/Unit43.h"
+#include "utilities/mhub.h"
+#include "utilities/rechner.h"
+
+#include <QDate>
+#include <QLayout>
+#include <QSysInfo>
+#include <QTime>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : TForm(parent)
+{
+    setupUi(this);
+    move(0, 0);
+    SetColor(clTeal);
+
+    QFont big = Label4->font();
+    big.setPixelSize(96);
+    Label4->setFont(big);
+    Label4->SetFontColor(clNavy);
+
+    StatusBar1->SetPanels({50, 50}, {QStringLiteral("Zeit"), QStringLiteral("Datum")});
+
+    // The opening animation starts the window at height 0; nothing the menu
+    // bar or status bar would like to keep may stop it.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+
+    Timer1 = new TTimer(this);
+    Timer1->SetInterval(1);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    Timer1->SetEnabled(true);
+
+    bindMenu();
+}
+
+void TForm1::FormCreate() {}
+
+void TForm1::bindMenu()
+{
+    const auto show = [](QAction *entry, auto *&window) {
+        OnMenuClick(entry, [&window] { window->Show(); });
+    };
+    OnMenuClick(dr1, [this] { dr1Click(); });
+    OnMenuClick(Beenden1, [this] { Beenden1Click(); });
+
+    show(Reflex1, Form2);
+    show(Bandpassgehuse1, Form7);
+    show(Basshrner1, Form8);
+    show(ransmissionline1, Form9);
+    show(URPS1, Form10);
+    show(GHP1, Form11);
+
+    show(Hochpass12db1, Form12);
+    show(Hochpass18db1, Form13);
+    show(Hochpass24db1, Form14);
+    show(iefpass12db1, Form15);
+    show(iefpass18db1, Form16);
+    show(iefpass24db1, Form17);
+    show(EQfrURPS1, Form10);
+
+    // The entry names say high-pass where the captions say low-pass and the
+    // other way round; the captions are right.
+    show(Hochpass6db1, Form18);
+    show(Hochpass12db2, Form19);
+    show(Hochpass18db2, Form20);
+    show(Hochpass24db2, Form21);
+    show(iefpass6db1, Form22);
+    show(iefpass121, Form23);
+    show(iefpass18db2, Form24);
+    show(iefpass24db2, Form25);
+    show(RCFilter1, Form28);
+    show(RLC1, Form29);
+    show(Pegelabsenkung1, Form27);
+    show(Impedanzkonpensation1, Form26);
+    show(Filtersimulation1, Form30);
+
+    show(Membranhub1, Form34);
+    show(LEDVorwiderstand1, Form43);
+    show(Rechner1, Form33);
+    show(Einstellungen1, Form47);
+
+    show(Folmeln1, Form6);
+    show(ber1, Form4);
+}
+
+void TForm1::Timer1Timer()
+{
+    StatusBar1->SetPanelText(0, TimeToStr(QTime::currentTime()));
+    StatusBar1->SetPanelText(1, DateToStr(QDate::currentDate()) + QStringLiteral("      Operatingsystem: ")
+                                    + GetWindowsVersionName() + QStringLiteral(" "));
+    if (openingCounter_ < 350) {
+        SetHeight(openingCounter_);
+        openingCounter_ += 10;
+    }
+}
+
+void TForm1::dr1Click() { ExecutePrinterSetup(this); }
+
+void TForm1::Beenden1Click() { Close(); }
+
+QString WindowsVersionName(int platformId, int major, int minor)
+{
+    if (platformId == 2) {
+        if (major <= 4)
+            return QStringLiteral("Windows NT ") + QString::number(major);
+        if (major == 5)
+            return minor == 0 ? QStringLiteral("Windows 2000") : QStringLiteral("Windows XP");
+        // Later NT versions, named as their users know them.
+        if (major == 6) {
+            switch (minor) {
+            case 0:
+                return QStringLiteral("Windows Vista");
+            case 1:
+                return QStringLiteral("Windows 7");
+            case 2:
+                return QStringLiteral("Windows 8");
+            case 3:
+                return QStringLiteral("Windows 8.1");
+            }
+        }
+        if (major == 10)
+            return QStringLiteral("Windows 10");
+        return QStringLiteral("Windows NT ") + QString::number(major);
+    }
+    if (platformId == 1) {
+        if (major < 4 || (major == 4 && minor == 0))
+            return QStringLiteral("Windows 95");
+        if (minor == 90)
+            return QStringLiteral("Windows ME");
+        return QStringLiteral("Windows 98");
+    }
+    return QStringLiteral("Win32s");
+}
+
+QString GetWindowsVersionName()
+{
+    // The system does not change while the program runs, and reading its
+    // release file a hundred times a second would be a waste.
+    static const QString name = [] {
+        QString pretty = QSysInfo::prettyProductName();
+        const int codename = pretty.indexOf(QLatin1String(" ("));
+        if (codename > 0)
+            pretty.truncate(codename);
+        return pretty;
+    }();
+    return name;
+}

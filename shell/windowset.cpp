@@ -1,0 +1,126 @@
+#include "windowset.h"
+
+#include "shell/main.h"
+#include "shell/geschl.h"
+#include "enclosures/reflex.h"
+#include "shell/info.h"
+#include "enclosures/reso.h"
+#include "shell/formeln.h"
+#include "enclosures/bandp.h"
+#include "enclosures/basshorn.h"
+#include "enclosures/tml.h"
+#include "enclosures/urps.h"
+#include "enclosures/ghp.h"
+#include "crossovers/ahp12.h"
+#include "crossovers/ahp18.h"
+#include "crossovers/ahp24.h"
+#include "crossovers/atp12.h"
+#include "crossovers/atp18.h"
+#include "crossovers/atp24.h"
+#include "crossovers/ptp6.h"
+#include "crossovers/ptp12.h"
+#include "crossovers/ptp18.h"
+#include "crossovers/ptp24.h"
+#include "crossovers/php6.h"
+#include "crossovers/php12.h"
+#include "crossovers/php18.h"
+#include "crossovers/php24.h"
+#include "crossovers/impdz.h"
+#include "crossovers/pegel.h"
+#include "crossovers/rc.h"
+#include "crossovers/rlc.h"
+#include "crossovers/fltsim.h"
+#include "utilities/rechner.h"
+#include "utilities/mhub.h"
+#include "enclosures/bphlp.h"
+#include "enclosures/expohlp.h"
+#include "crossovers/passvhlp.h"
+#include "enclosures/reflxhlp.h"
+#include "enclosures/transhlp.h"
+#include "enclosures/urpshlp.h"
+#include "utilities/Unit43.h"
+#include "shell/editor.h"
+#include "enclosures/Unit46.h"
+#include "shell/setup.h"
+
+#include <exception>
+
+namespace {
+
+QList<TForm *> &createdWindows()
+{
+    static QList<TForm *> windows;
+    return windows;
+}
+
+template <class Window> void CreateForm(Window *&reference)
+{
+    reference = new Window();
+    createdWindows().append(reference);
+    if (!TForm::MainForm())
+        TForm::SetMainForm(reference);
+    try {
+        reference->FormCreate();
+    } catch (const std::exception &error) {
+        ShowException(error);
+    }
+}
+
+} // namespace
+
+void CreateWindowSet()
+{
+    // TForm1 first: it becomes the main window. TForm2 before TForm5: the
+    // port window reads the box window's volume and tuning when it is created.
+    CreateForm(Form1);
+    CreateForm(Form3);
+    CreateForm(Form2);
+    CreateForm(Form4);
+    CreateForm(Form5);
+    CreateForm(Form6);
+    CreateForm(Form7);
+    CreateForm(Form8);
+    CreateForm(Form9);
+    CreateForm(Form10);
+    CreateForm(Form11);
+    CreateForm(Form12);
+    CreateForm(Form13);
+    CreateForm(Form14);
+    CreateForm(Form15);
+    CreateForm(Form16);
+    CreateForm(Form17);
+    CreateForm(Form18);
+    CreateForm(Form19);
+    CreateForm(Form20);
+    CreateForm(Form21);
+    CreateForm(Form22);
+    CreateForm(Form23);
+    CreateForm(Form24);
+    CreateForm(Form25);
+    CreateForm(Form26);
+    CreateForm(Form27);
+    CreateForm(Form28);
+    CreateForm(Form29);
+    CreateForm(Form30);
+    CreateForm(Form33);
+    CreateForm(Form34);
+    CreateForm(Form31);
+    CreateForm(Form35);
+    CreateForm(Form36);
+    CreateForm(Form38);
+    CreateForm(Form39);
+    CreateForm(Form40);
+    CreateForm(Form43);
+    CreateForm(Form44);
+    CreateForm(Form46);
+    CreateForm(Form47);
+}
+
+void DestroyWindowSet()
+{
+    qDeleteAll(createdWindows());
+    createdWindows().clear();
+    TForm::SetMainForm(nullptr);
+}
+
+const QList<TForm *> &WindowSet() { return createdWindows(); }

@@ -1,0 +1,17 @@
+#pragma once
+// The program's windows: one instance of each, created once at start-up in a
+// fixed order and kept until the program ends.
+#include <QList>
+
+class TForm;
+
+// Creates every window, the main window first. Each is built hidden, then
+// its creation handler runs; an error there is shown and creation goes on
+// with the next window.
+void CreateWindowSet();
+
+// Destroys every window when the program ends.
+void DestroyWindowSet();
+
+// The windows in the order of their creation.
+const QList<TForm *> &WindowSet();

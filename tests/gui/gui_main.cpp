@@ -1,0 +1,43 @@
+// Test program for the windows: creates the whole window set once, offscreen,
+// with errors recorded instead of shown in a modal box.
+#include "harness.h"
+
+#include "platform/application.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList &recorded()
+{
+    static QStringList errors;
+    return errors;
+}
+QStringList &startup()
+{
+    static QStringList errors;
+    return errors;
+}
+} // namespace
+
+QStringList TakeErrors()
+{
+    QStringList taken = recorded();
+    recorded().clear();
+    return taken;
+}
+
+const QStringList &StartupErrors() { return startup(); }
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetErrorSink([](const QString &, const QString &message) { recorded().append(message); });
+    CreateWindowSet();
+    startup() = TakeErrors();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    DestroyWindowSet();
+    return result;
+}

@@ -1,0 +1,11 @@
+// Test program for the platform layer: a QApplication for the controls, with
+// errors recorded instead of shown.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
