@@ -59,14 +59,19 @@ template <class Window> void CreateForm(Window *&reference)
     createdWindows().append(reference);
     if (!TForm::MainForm())
         TForm::SetMainForm(reference);
+    RunCreationHandler(reference);
+}
+
+} // namespace
+
+void RunCreationHandler(TForm *window) noexcept
+{
     try {
-        reference->FormCreate();
+        window->FormCreate();
     } catch (const std::exception &error) {
         ShowException(error);
     }
 }
-
-} // namespace
 
 void CreateWindowSet()
 {

@@ -10,6 +10,10 @@ class TForm;
 // with the next window.
 void CreateWindowSet();
 
+// Runs a window's creation handler; an error there is shown in the error
+// box and goes no further, so start-up can go on with the next window.
+void RunCreationHandler(TForm *window) noexcept;
+
 // Destroys every window when the program ends.
 void DestroyWindowSet();
 

@@ -1,0 +1,222 @@
+// The main window: its look, menu bar, clock and opening animation, and the
+// window print every "print" entry uses.
+#include "harness.h"
+
+#include "platform/printing.h"
+#include "platform/sysutils.h"
+#include "shell/main.h"
+
+#include <QDate>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MainWindow, LooksAsDesigned)
+{
+    EXPECT_EQ(Form1->Caption(), "  ZELK!    V09.07.26 XQ (en)");
+    EXPECT_EQ(Form1->pos(), QPoint(0, 0));
+    EXPECT_EQ(Form1->Width(), 475);
+    EXPECT_EQ(Form1->Color(), clTeal);
+    EXPECT_EQ(Form1->Label4->Caption(), "ZELK!");
+    EXPECT_EQ(Form1->Label4->font().pixelSize(), 96);
+    EXPECT_TRUE(Form1->Label4->font().bold());
+    EXPECT_EQ(Form1->Label4->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(Form1->Timer1->Interval(), 1);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+}
+
+TEST(MainWindow, OpeningAnimationGrowsTheWindowOnItsFirst35TicksOnly)
+{
+    // Fresh from creation: no tick has run in this test program before.
+    ASSERT_EQ(Form1->OpeningCounter(), 0);
+    EXPECT_EQ(Form1->StatusBar1->PanelText(0), "Zeit");
+    EXPECT_EQ(Form1->StatusBar1->PanelText(1), "Datum");
+    for (int tick = 1; tick <= 35; ++tick) {
+        Form1->Timer1Timer();
+        EXPECT_EQ(Form1->OpeningCounter(), 10 * tick);
+        if (tick > 1) { // a window has at least one pixel
+            EXPECT_EQ(Form1->Height(), 10 * (tick - 1)) << "tick " << tick;
+        }
+    }
+    EXPECT_EQ(Form1->Height(), 340);
+    Form1->SetHeight(200); // the user's resize stays
+    for (int tick = 0; tick < 5; ++tick)
+        Form1->Timer1Timer();
+    EXPECT_EQ(Form1->Height(), 200);
+    EXPECT_EQ(Form1->OpeningCounter(), 350);
+}
+
+TEST(MainWindow, StatusBarShowsTimeAndDateWithTheSystemName)
+{
+    Form1->Timer1Timer();
+    const QString date = DateToStr(QDate::currentDate());
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}").match(Form1->StatusBar1->PanelText(0)).hasMatch())
+        << Form1->StatusBar1->PanelText(0).toStdString();
+    const QString line = Form1->StatusBar1->PanelText(1);
+    EXPECT_EQ(line, date + "      Operatingsystem: " + GetWindowsVersionName() + " ");
+    EXPECT_FALSE(GetWindowsVersionName().isEmpty());
+    EXPECT_NE(GetWindowsVersionName(), "Win32s");
+}
+
+TEST(MainWindow, WindowsVersionNames)
+{
+    struct Case {
+        int platform, major, minor;
+        const char *name;
+    };
+    const Case cases[] = {
+        {2, 3, 51, "Windows NT 3"}, {2, 4, 0, "Windows NT 4"},  {2, 5, 0, "Windows 2000"},
+        {2, 5, 1, "Windows XP"},    {2, 5, 2, "Windows XP"},    {1, 3, 0, "Windows 95"},
+        {1, 4, 0, "Windows 95"},    {1, 4, 10, "Windows 98"},   {1, 4, 90, "Windows ME"},
+        {1, 5, 90, "Windows ME"},   {1, 5, 0, "Windows 98"},    {0, 3, 10, "Win32s"},
+        {3, 5, 1, "Win32s"},        {2, 6, 1, "Windows 7"},     {2, 10, 0, "Windows 10"},
+        {2, 7, 0, "Windows NT 7"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WindowsVersionName(c.platform, c.major, c.minor), QString::fromLatin1(c.name))
+            << c.platform << " " << c.major << "." << c.minor;
+}
+
+struct Entry {
+    const char *name;
+    const char *caption;
+    bool enabled;
+    const char *shows; // the window an entry shows, if any
+};
+
+struct Menu {
+    const char *name;
+    const char *title;
+    std::vector<Entry> entries;
+};
+
+const std::vector<Menu> &menuTable()
+{
+    static const std::vector<Menu> table = {
+        {"Datei1", "  File ",
+         {{"ffnen1", "*.TXT open", true, nullptr}, {"speichern1", "*.TXT save", false, nullptr},
+          {"dr1", "Printersetup", true, nullptr}, {"Beenden1", "QUIT", true, nullptr}}},
+        {"Gehuse1", "  Enclosure  ",
+         {{"Reflex1", "Vent-/closed- Box", true, "TForm2"}, {"Bandpassgehuse1", "Bandpass", true, "TForm7"},
+          {"Basshrner1", "Basshorn", true, "TForm8"}, {"ransmissionline1", "Transmissionline", true, "TForm9"},
+          {"URPS1", "URPS", true, "TForm10"}, {"GHP1", "CHP/ VHP", true, "TForm11"}}},
+        {"Aktivfilter1", "   Activefilter   ",
+         {{"Hochpass12db1", "Highpass 12db", true, "TForm12"}, {"Hochpass18db1", "Highpass 18db", true, "TForm13"},
+          {"Hochpass24db1", "Highpass 24db", true, "TForm14"}, {"N1", "-------------------", false, nullptr},
+          {"iefpass12db1", "Lowpass  12db", true, "TForm15"}, {"iefpass18db1", "Lowpass  18db", true, "TForm16"},
+          {"iefpass24db1", "Lowpass  24db", true, "TForm17"}, {"N2", "------------------", false, nullptr},
+          {"EQfrURPS1", "EQ for URPS", true, "TForm10"}}},
+        {"Passivfilter1", "   Passivefilter   ",
+         {{"Hochpass6db1", "Lowpass 6db", true, "TForm18"}, {"Hochpass12db2", "Lowpass 12db", true, "TForm19"},
+          {"Hochpass18db2", "Lowpass 18db", true, "TForm20"}, {"Hochpass24db2", "Lowpass 24db", true, "TForm21"},
+          {"N3", "-------------------", false, nullptr}, {"iefpass6db1", "Highpass 6db", true, "TForm22"},
+          {"iefpass121", "Highpass 12db", true, "TForm23"}, {"iefpass18db2", "Highpass 18db", true, "TForm24"},
+          {"iefpass24db2", "Highpass 24db", true, "TForm25"}, {"N4", "------------------", false, nullptr},
+          {"RCFilter1", "R - C ", true, "TForm28"}, {"RLC1", "R - L - C", true, "TForm29"},
+          {"Pegelabsenkung1", "level lowering", true, "TForm27"},
+          {"Impedanzkonpensation1", "Impedancecompensation", true, "TForm26"},
+          {"Filtersimulation1", "Filtersimulation", true, "TForm30"}}},
+        {"Hilfe1", "   Options",
+         {{"Analyzer1", "ANALYZER", false, nullptr}, {"Membranhub1", "MHub/SPL", true, "TForm34"},
+          {"LEDVorwiderstand1", "LED preresistor", true, "TForm43"}, {"Mulcalc1", "Mulcalc", false, nullptr},
+          {"Rechner1", "misc calc ", false, "TForm33"}, {"N5", "---------------------", false, nullptr},
+          {"Einstellungen1", "settings", true, "TForm47"}}},
+        {"Hilfe2", "   Help  ",
+         {{"sonst1", "KnowHow", true, nullptr}, {"Aufstellung1", "WebBrowser", false, nullptr},
+          {"ber1", "about", true, "TForm4"}}},
+        {"sonst1", "KnowHow",
+         {{"ffnen2", "open", true, nullptr}, {"Folmeln1", "Formula", true, "TForm6"},
+          {"Manual1", "Enclosure", false, nullptr}, {"SP1", "TSP", false, nullptr}}},
+        {"ffnen2", "open", {{"HTMLffnen1", "HTML", true, nullptr}, {"JPGffnen1", "JPG ", true, nullptr}}},
+    };
+    return table;
+}
+
+QString entryName(QAction *action)
+{
+    return action->menu() ? action->menu()->objectName() : action->objectName();
+}
+
+TEST(MainWindow, MenuBarHoldsEveryEntryInOrderWithItsCaptionAndState)
+{
+    QStringList topLevel;
+    for (QAction *action : Form1->menuBar()->actions())
+        topLevel << entryName(action);
+    EXPECT_EQ(topLevel, (QStringList{"Datei1", "Gehuse1", "Aktivfilter1", "Passivfilter1", "Hilfe1", "Hilfe2"}));
+
+    for (const Menu &menu : menuTable()) {
+        SCOPED_TRACE(menu.name);
+        auto *qmenu = Form1->findChild<QMenu *>(menu.name);
+        ASSERT_NE(qmenu, nullptr);
+        EXPECT_EQ(qmenu->title(), QString::fromLatin1(menu.title));
+        const QList<QAction *> actions = qmenu->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(menu.entries.size()));
+        for (size_t i = 0; i < menu.entries.size(); ++i) {
+            const Entry &e = menu.entries[i];
+            SCOPED_TRACE(e.name);
+            EXPECT_EQ(entryName(actions[i]), QString::fromLatin1(e.name));
+            EXPECT_EQ(actions[i]->text(), QString::fromLatin1(e.caption));
+            EXPECT_EQ(actions[i]->isEnabled(), e.enabled);
+            EXPECT_FALSE(actions[i]->isSeparator());
+        }
+    }
+}
+
+TEST(MainWindow, EachWindowEntryShowsItsWindow)
+{
+    for (const Menu &menu : menuTable()) {
+        for (const Entry &e : menu.entries) {
+            if (!e.shows || !e.enabled)
+                continue;
+            SCOPED_TRACE(e.name);
+            TForm *window = nullptr;
+            for (TForm *w : WindowSet())
+                if (w->objectName() == QLatin1String(e.shows))
+                    window = w;
+            ASSERT_NE(window, nullptr);
+            window->Hide();
+            Form1->findChild<QAction *>(e.name)->trigger();
+            EXPECT_TRUE(window->isVisible());
+            Form1->findChild<QAction *>(e.name)->trigger(); // already shown: stays shown
+            EXPECT_TRUE(window->isVisible());
+            window->Hide();
+        }
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+TEST(MainWindow, GreyedEntriesDoNothing)
+{
+    for (const char *name : {"Manual1", "SP1", "N1", "Rechner1"}) {
+        QAction *entry = Form1->findChild<QAction *>(name);
+        ASSERT_NE(entry, nullptr) << name;
+        entry->trigger();
+    }
+    for (TForm *window : WindowSet())
+        if (window != Form1) {
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        }
+}
+
+TEST(WindowPrint, PrintsTheClientAreaOnOnePage)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("window.pdf");
+    Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer().setOutputFileName(file);
+    Form1->Print();
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray content = pdf.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
+    EXPECT_TRUE(content.contains("/Subtype /Image"));
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The window set: every window once, in its order, hidden until shown.
+#include "harness.h"
+
+#include "platform/sysutils.h"
+#include "shell/main.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Expected {
+    const char *className;
+    const char *caption;
+};
+
+// The windows in the order of their creation, with the captions they start with.
+const Expected kWindows[] = {
+    {"TForm1", "  ZELK!    V09.07.26 XQ (en)"},
+    {"TForm3", "  Bildbetrachter"},
+    {"TForm2", nullptr}, // rewritten by its creation handler
+    {"TForm4", "ZELK!  -  Info"},
+    {"TForm5", "calculate resonator "},
+    {"TForm6", "  Formula library"},
+    {"TForm7", "Highpassfiltered  bandpassenclosure"},
+    {"TForm8", "Basshorn"},
+    {"TForm9", "Transmissionline"},
+    {"TForm10", "URPS  ( Under Resonance Prinziple Subwoofer )"},
+    {"TForm11", "CHP/VHP  ( closed-  / ventilated with highpass )"},
+    {"TForm12", "Active 12db"},
+    {"TForm13", "Active 18db"},
+    {"TForm14", "Active 24"},
+    {"TForm15", "Active 12db"},
+    {"TForm16", "Active18"},
+    {"TForm17", "Active 24db"},
+    {"TForm18", "Passiv 6db"},
+    {"TForm19", "Passiv 12"},
+    {"TForm20", "Passiv 18db"},
+    {"TForm21", "Passiv 24"},
+    {"TForm22", "Passiv 6db"},
+    {"TForm23", "Passiv 12db"},
+    {"TForm24", "Passiv 18"},
+    {"TForm25", "Passiv 24db"},
+    {"TForm26", "Impedancecompensation"},
+    {"TForm27", "Levellowering"},
+    {"TForm28", "RC.Filter"},
+    {"TForm29", "R-L-C "},
+    {"TForm30", "Filtersimulation    ( ye = Pegel,  rd = Impedance,   gn = Phase )"},
+    {"TForm33", "Rechner"},
+    {"TForm34", " Dynamiccalculations"},
+    {"TForm31", "Bandpass Help"},
+    {"TForm35", "Basshorn help"},
+    {"TForm36", "Passiv Filter Hilfe"},
+    {"TForm38", "  Bassreflexbox Hilfe"},
+    {"TForm39", "Transmissionline Hilfe"},
+    {"TForm40", "URPS Help"},
+    {"TForm43", "LED preresistor"},
+    {"TForm44", "  Text viewer/editor"},
+    {"TForm46", nullptr},
+    {"TForm47", "Settings"},
+};
+
+TEST(WindowSet, HoldsEveryWindowOnceInTheOrderOfCreation)
+{
+    const QList<TForm *> &windows = WindowSet();
+    ASSERT_EQ(windows.size(), static_cast<qsizetype>(std::size(kWindows)));
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(kWindows[i].className);
+        EXPECT_EQ(windows[i]->objectName(), QString::fromLatin1(kWindows[i].className));
+        EXPECT_EQ(QString::fromLatin1(windows[i]->metaObject()->className()),
+                  QString::fromLatin1(kWindows[i].className));
+        if (kWindows[i].caption) {
+            EXPECT_EQ(windows[i]->Caption(), QString::fromLatin1(kWindows[i].caption));
+        }
+    }
+    EXPECT_EQ(TForm::MainForm(), windows.first());
+    EXPECT_EQ(windows.first(), Form1);
+}
+
+TEST(WindowSet, OnlyTheMainWindowIsVisibleAfterStartUp)
+{
+    Form1->Show();
+    for (TForm *window : WindowSet())
+        EXPECT_EQ(window->isVisible(), window == Form1) << window->objectName().toStdString();
+}
+
+TEST(WindowSet, AClosedWindowIsOnlyHiddenAndShowsItsStateAgain)
+{
+    TForm *window = WindowSet().at(6);
+    window->SetCaption("kept while hidden");
+    window->Show();
+    ASSERT_TRUE(window->isVisible());
+    window->Close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(WindowSet().at(6), window);
+    window->Show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Caption(), "kept while hidden");
+    window->SetCaption("Highpassfiltered  bandpassenclosure");
+    window->Hide();
+}
+
+// A window whose creation handler stops half-way.
+class FaultyWindow : public TForm {
+public:
+    int stored = 0;
+    void FormCreate() override
+    {
+        stored = 1;
+        stored = static_cast<int>(StrToFloat("4,16").value() * 0); // fails in a '.' locale
+        stored = 2;
+    }
+};
+
+TEST(WindowSet, AnErrorInACreationHandlerIsShownOnceAndCreationGoesOn)
+{
+    const QChar old = DecimalSeparator();
+    SetDecimalSeparator('.');
+    TakeErrors();
+    FaultyWindow window;
+    RunCreationHandler(&window);
+    SetDecimalSeparator(old);
+    EXPECT_EQ(TakeErrors(), QStringList{"'4,16' is not a valid floating point value"});
+    EXPECT_EQ(window.stored, 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// Pixel rules of the image control's canvas.
+#include "platform/image.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        image.resize(20, 10);
+        canvas = image.Canvas();
+        canvas->Brush.Color = clNavy;
+        canvas->FillRect(0, 0, 20, 10);
+    }
+    TImage image;
+    TCanvas *canvas = nullptr;
+};
+
+TEST_F(CanvasTest, IsABitmapOfTheControlsSizeMadeAtFirstUse)
+{
+    TImage fresh;
+    fresh.resize(257, 181);
+    EXPECT_FALSE(fresh.HasCanvas());
+    TCanvas *c = fresh.Canvas();
+    EXPECT_EQ(c->Width(), 257);
+    EXPECT_EQ(c->Height(), 181);
+    EXPECT_EQ(fresh.Canvas(), c);
+}
+
+TEST_F(CanvasTest, LineLeavesOutItsEndPoint)
+{
+    canvas->Pen.Color = clLime;
+    canvas->MoveTo(2, 3);
+    canvas->LineTo(6, 3);
+    for (int x = 2; x < 6; ++x)
+        EXPECT_EQ(canvas->Pixel(x, 3), clLime) << x;
+    EXPECT_EQ(canvas->Pixel(6, 3), clNavy);
+    EXPECT_EQ(canvas->Pixel(1, 3), clNavy);
+    EXPECT_EQ(canvas->PenPos(), QPoint(6, 3));
+
+    canvas->MoveTo(10, 0);
+    canvas->LineTo(10, 4); // vertical
+    EXPECT_EQ(canvas->Pixel(10, 3), clLime);
+    EXPECT_EQ(canvas->Pixel(10, 4), clNavy);
+
+    canvas->MoveTo(12, 0);
+    canvas->LineTo(15, 3); // diagonal
+    EXPECT_EQ(canvas->Pixel(14, 2), clLime);
+    EXPECT_EQ(canvas->Pixel(15, 3), clNavy);
+
+    canvas->MoveTo(0, 9);
+    canvas->LineTo(0, 9); // a line to its own start draws nothing
+    EXPECT_EQ(canvas->Pixel(0, 9), clNavy);
+}
+
+TEST_F(CanvasTest, RectangleIsFilledWithTheBrushAndFramedWithThePen)
+{
+    canvas->Pen.Color = clRed;
+    canvas->Brush.Color = clYellow;
+    canvas->Rectangle(2, 2, 7, 6);
+    EXPECT_EQ(canvas->Pixel(2, 2), clRed);
+    EXPECT_EQ(canvas->Pixel(6, 5), clRed); // right and bottom edges are x2 - 1, y2 - 1
+    EXPECT_EQ(canvas->Pixel(4, 2), clRed);
+    EXPECT_EQ(canvas->Pixel(3, 3), clYellow);
+    EXPECT_EQ(canvas->Pixel(5, 4), clYellow);
+    EXPECT_EQ(canvas->Pixel(7, 6), clNavy);
+    EXPECT_EQ(canvas->Pixel(7, 3), clNavy);
+}
+
+TEST_F(CanvasTest, DrawingOutsideTheBitmapIsDropped)
+{
+    canvas->Pen.Color = clWhite;
+    canvas->MoveTo(-5, -5);
+    canvas->LineTo(3, 3);
+    EXPECT_EQ(canvas->Pixel(0, 0), clWhite);
+    EXPECT_EQ(canvas->Pixel(2, 2), clWhite);
+    canvas->SetPixel(25, 5, clRed);
+    canvas->SetPixel(-1, 5, clRed);
+    canvas->MoveTo(18, 8);
+    canvas->LineTo(40, 30);
+    canvas->Rectangle(15, 5, 30, 30);
+    EXPECT_EQ(canvas->Pixel(15, 9), clWhite); // the frame's visible part
+    EXPECT_EQ(canvas->Pixel(19, 5), clWhite);
+    EXPECT_EQ(canvas->Pixel(17, 7), clNavy);
+    EXPECT_EQ(canvas->Pixel(20, 5), static_cast<TColor>(-1));
+    EXPECT_EQ(canvas->Pixel(0, -1), static_cast<TColor>(-1));
+}
+
+TEST_F(CanvasTest, SinglePixels)
+{
+    canvas->SetPixel(4, 4, clFuchsia);
+    EXPECT_EQ(canvas->Pixel(4, 4), clFuchsia);
+    EXPECT_EQ(image.Bitmap().pixel(4, 4), QColor(255, 0, 255).rgb());
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The control behaviour the windows rely on: which writes in code run which
+// handler, and how an error travels from a handler to the error box.
+#include "platform/controls.h"
+#include "platform/sysutils.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetErrorSink([this](const QString &, const QString &message) { shown.append(message); });
+    }
+    QWidget window;
+    QStringList shown;
+};
+
+TEST_F(Controls, EditRunsItsChangeHandlerOnlyWhenTheTextDiffers)
+{
+    TEdit edit(&window);
+    int changes = 0;
+    edit.OnChange = [&] { ++changes; };
+    edit.SetText("50");
+    edit.SetText("50");
+    EXPECT_EQ(changes, 1);
+    edit.SetText("51");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(edit.Text(), "51");
+}
+
+TEST_F(Controls, TypingRunsTheChangeHandlerThroughTheEventLoop)
+{
+    TEdit edit(&window);
+    edit.OnChange = [&] { StrToFloat(edit.Text()); };
+    edit.setText("4x");
+    emit edit.textEdited(edit.text()); // what the user's keystroke sends
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], "'4x' is not a valid floating point value");
+}
+
+TEST_F(Controls, AWriteInCodeHandsTheErrorToTheWriter)
+{
+    TEdit edit(&window);
+    edit.OnChange = [&] { StrToFloat(edit.Text()); };
+    EXPECT_THROW(edit.SetText("abc"), EConvertError);
+    EXPECT_EQ(edit.Text(), "abc"); // the text is written before its handler runs
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(Controls, CheckBoxRunsItsClickHandlerWhenTheStateChanges)
+{
+    TCheckBox box(&window);
+    int clicks = 0;
+    box.OnClick = [&] { ++clicks; };
+    box.SetChecked(false);
+    EXPECT_EQ(clicks, 0);
+    box.SetChecked(true);
+    box.SetChecked(true);
+    EXPECT_EQ(clicks, 1);
+    box.SetChecked(false);
+    EXPECT_EQ(clicks, 2);
+    box.click(); // the user's click
+    EXPECT_EQ(clicks, 3);
+    EXPECT_TRUE(box.Checked());
+}
+
+TEST_F(Controls, RadioButtonRunsItsClickHandlerOnlyWhenItBecomesChecked)
+{
+    TRadioButton first(&window);
+    TRadioButton second(&window);
+    int firstClicks = 0;
+    int secondClicks = 0;
+    first.OnClick = [&] { ++firstClicks; };
+    second.OnClick = [&] { ++secondClicks; };
+    first.SetChecked(true);
+    EXPECT_EQ(firstClicks, 1);
+    second.SetChecked(true); // unchecks the first: its handler stays quiet
+    EXPECT_FALSE(first.Checked());
+    EXPECT_EQ(firstClicks, 1);
+    EXPECT_EQ(secondClicks, 1);
+    second.SetChecked(true);
+    second.click(); // a user's click on the checked button changes nothing
+    EXPECT_EQ(secondClicks, 1);
+    first.click();
+    EXPECT_EQ(firstClicks, 2);
+    first.SetChecked(false);
+    EXPECT_EQ(firstClicks, 2);
+}
+
+TEST_F(Controls, ScrollBarBoundsMoveThePositionAndRunTheChangeHandler)
+{
+    TScrollBar bar(&window);
+    bar.setRange(0, 100);
+    bar.setValue(50);
+    QList<int> seen;
+    bar.OnChange = [&] { seen.append(bar.Position()); };
+    bar.SetMin(60);
+    bar.SetMax(55);
+    bar.SetMin(10);      // the position stays: nothing runs
+    bar.SetPosition(55); // the same position: nothing runs
+    bar.SetPosition(30);
+    EXPECT_EQ(seen, (QList<int>{60, 55, 30}));
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd); // the user's step
+    EXPECT_EQ(seen.last(), 31);
+}
+
+TEST_F(Controls, ButtonPressedInCodeRunsAtOnceEvenHiddenAndDisabled)
+{
+    TButton button(&window);
+    button.setEnabled(false);
+    int clicks = 0;
+    button.OnClick = [&] { ++clicks; };
+    ASSERT_FALSE(button.isVisible());
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ErrorInANestedPressIsShownOnceByTheOutermostHandler)
+{
+    TButton outer(&window);
+    TButton inner(&window);
+    TEdit field(&window);
+    bool outerFinished = false;
+    inner.OnClick = [&] {
+        field.SetText("stored");
+        Ext(1) / Ext(0);
+        field.SetText("not reached");
+    };
+    outer.OnClick = [&] {
+        inner.Click();
+        outerFinished = true;
+    };
+    outer.click(); // the user's press
+    EXPECT_EQ(shown, QStringList{"Floating point division by zero"});
+    EXPECT_FALSE(outerFinished);
+    EXPECT_EQ(field.Text(), "stored");
+
+    outer.click(); // the loop goes on: the next press is handled again
+    EXPECT_EQ(shown.size(), 2);
+}
+
+TEST_F(Controls, LabelCaptionAndAutoSize)
+{
+    TLabel label(&window);
+    label.SetAutoSize(true);
+    label.SetCaption("a much longer caption than before");
+    EXPECT_EQ(label.Caption(), "a much longer caption than before");
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.Caption()));
+}
+
+TEST_F(Controls, ColoursAreKeptAsSet)
+{
+    TEdit edit(&window);
+    edit.SetColor(clAqua);
+    EXPECT_EQ(edit.Color(), clAqua);
+    EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(0, 255, 255));
+    edit.SetColor(clBtnFace);
+    EXPECT_EQ(edit.Color(), clBtnFace);
+}
+
+} // namespace
