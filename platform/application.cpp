@@ -2,7 +2,7 @@
 
 #include "exceptions.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -18,6 +18,15 @@ ErrorSink &sink()
 }
 
 } // namespace
+
+void ApplicationInitialize()
+{
+    // The windows are laid out at fixed positions for an 8-point dialog font.
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 QString ApplicationTitle()
 {

@@ -12,6 +12,10 @@
 
 using TNotifyEvent = std::function<void()>;
 
+// Sets up the running QApplication the way the windows were designed for:
+// their small dialog font, and an event loop that only the main window ends.
+void ApplicationInitialize();
+
 void RunFromEventLoop(const TNotifyEvent &handler) noexcept;
 
 // Shows an error the way the event loop does.

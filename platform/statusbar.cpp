@@ -31,7 +31,10 @@ void TStatusBar::paintEvent(QPaintEvent *)
     int x = 0;
     for (int i = 0; i < texts_.size(); ++i) {
         const bool last = i == texts_.size() - 1;
-        const int w = last ? width() - x : widths_.value(i, 50);
+        // A panel is never narrower than its text: the clock must stay readable
+        // in fonts wider than the one the widths were chosen for.
+        const int w = last ? width() - x
+                           : std::max(widths_.value(i, 50), fontMetrics().horizontalAdvance(texts_[i]) + 8);
         const QRect panel(x, 1, w - 2, height() - 2);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(panel.topLeft(), panel.topRight());

@@ -52,6 +52,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     Label4->setFont(big);
     Label4->SetFontColor(clNavy);
 
+    // Tight menu items, so that all six menus fit the window's width.
+    MainMenu1->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 0px; }"));
     StatusBar1->SetPanels({50, 50}, {QStringLiteral("Zeit"), QStringLiteral("Datum")});
 
     // The opening animation starts the window at height 0; nothing the menu

@@ -8,8 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Only closing the main window ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    ApplicationInitialize();
 
     CreateWindowSet();
     TForm::MainForm()->Show();

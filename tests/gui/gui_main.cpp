@@ -32,7 +32,7 @@ const QStringList &StartupErrors() { return startup(); }
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    ApplicationInitialize();
     SetErrorSink([](const QString &, const QString &message) { recorded().append(message); });
     CreateWindowSet();
     startup() = TakeErrors();

@@ -1,11 +1,14 @@
 // Test program for the platform layer: a QApplication for the controls, with
 // errors recorded instead of shown.
+#include "platform/application.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    ApplicationInitialize();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
