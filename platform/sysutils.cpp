@@ -323,10 +323,20 @@ int StrToInt(const QString &text)
 QString TimeToStr(const QTime &time)
 {
     // The locale's long time format without the time zone, which the
-    // platform's long time text does not carry.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-    return QLocale::system().toString(time, format.trimmed());
+    // platform's long time text does not carry. The clock asks many times a
+    // second, so the format is worked out once.
+    static const QLocale locale = QLocale::system();
+    static const QString format = [] {
+        QString f = locale.timeFormat(QLocale::LongFormat);
+        f.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+        return f.trimmed();
+    }();
+    return locale.toString(time, format);
 }
 
-QString DateToStr(const QDate &date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+QString DateToStr(const QDate &date)
+{
+    static const QLocale locale = QLocale::system();
+    static const QString format = locale.dateFormat(QLocale::ShortFormat);
+    return locale.toString(date, format);
+}

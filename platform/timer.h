@@ -1,7 +1,8 @@
 #pragma once
-// A timer whose ticks enter OnTimer through the event loop. Like the
-// platform's timer, it delivers no faster than every 10 ms whatever interval
-// is asked for.
+// A timer whose ticks enter OnTimer through the event loop. Like a desktop
+// system's window timer, it delivers no faster than the system clock tick of
+// 1/64 s, whatever shorter interval is asked for: a 1 ms request must not
+// keep an idle program busy.
 #include "application.h"
 
 #include <QObject>
@@ -10,7 +11,7 @@
 class TTimer : public QObject {
     Q_OBJECT
 public:
-    static constexpr int MinimumInterval = 10;
+    static constexpr int MinimumInterval = 16;
 
     explicit TTimer(QObject *parent = nullptr);
     int Interval() const { return interval_; }

@@ -39,6 +39,8 @@
 #include <QSysInfo>
 #include <QTime>
 
+#include <chrono>
+
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent)
@@ -53,7 +55,10 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     Label4->SetFontColor(clNavy);
 
     // Tight menu items, so that all six menus fit the window's width.
-    MainMenu1->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 0px; }"));
+    MainMenu1->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: palette(button); }"
+        "QMenuBar::item { padding: 2px 0px; background: palette(button); }"
+        "QMenuBar::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     StatusBar1->SetPanels({50, 50}, {QStringLiteral("Zeit"), QStringLiteral("Datum")});
 
     // The opening animation starts the window at height 0; nothing the menu
@@ -121,9 +126,19 @@ void TForm1::bindMenu()
 
 void TForm1::Timer1Timer()
 {
-    StatusBar1->SetPanelText(0, TimeToStr(QTime::currentTime()));
-    StatusBar1->SetPanelText(1, DateToStr(QDate::currentDate()) + QStringLiteral("      Operatingsystem: ")
-                                    + GetWindowsVersionName() + QStringLiteral(" "));
+    // The texts change once a second at most, while the local time costs a
+    // look at the system's zone file: ask for it only when a new second began.
+    const auto second = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    if (second != clockSecond_) {
+        clockSecond_ = second;
+        timeText_ = TimeToStr(QTime::currentTime());
+        dateLine_ = DateToStr(QDate::currentDate()) + QStringLiteral("      Operatingsystem: ")
+                    + GetWindowsVersionName() + QStringLiteral(" ");
+    }
+    StatusBar1->SetPanelText(0, timeText_);
+    StatusBar1->SetPanelText(1, dateLine_);
     if (openingCounter_ < 350) {
         SetHeight(openingCounter_);
         openingCounter_ += 10;

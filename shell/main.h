@@ -23,6 +23,9 @@ private:
     void Beenden1Click();
 
     int openingCounter_ = 0;
+    long long clockSecond_ = -1;
+    QString timeText_;
+    QString dateLine_;
 };
 
 extern TForm1 *Form1;
