@@ -12,10 +12,14 @@ class Controls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetErrorSink([this](const QString &, const QString &message) { shown.append(message); });
+        SetErrorSink([this](const QString &title, const QString &message) {
+            titles.append(title);
+            shown.append(message);
+        });
     }
     QWidget window;
     QStringList shown;
+    QStringList titles;
 };
 
 TEST_F(Controls, EditRunsItsChangeHandlerOnlyWhenTheTextDiffers)
@@ -135,6 +139,7 @@ TEST_F(Controls, ErrorInANestedPressIsShownOnceByTheOutermostHandler)
     };
     outer.click(); // the user's press
     EXPECT_EQ(shown, QStringList{"Floating point division by zero"});
+    EXPECT_EQ(titles, QStringList{"controls_test"}); // the program file's name
     EXPECT_FALSE(outerFinished);
     EXPECT_EQ(field.Text(), "stored");
 
