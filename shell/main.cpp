@@ -54,11 +54,6 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     Label4->setFont(big);
     Label4->SetFontColor(clNavy);
 
-    // Tight menu items, so that all six menus fit the window's width.
-    MainMenu1->setStyleSheet(QStringLiteral(
-        "QMenuBar { background: palette(button); }"
-        "QMenuBar::item { padding: 2px 0px; background: palette(button); }"
-        "QMenuBar::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     StatusBar1->SetPanels({50, 50}, {QStringLiteral("Zeit"), QStringLiteral("Datum")});
 
     // The opening animation starts the window at height 0; nothing the menu
