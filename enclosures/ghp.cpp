@@ -1,11 +1,101 @@
 #include "ghp.h"
 
+#include "enclosures/ghp_pictures.h"
+#include "platform/sysutils.h"
+
+#include <QLayout>
+
 TForm11 *Form11 = nullptr;
 
 TForm11::TForm11(QWidget *parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("TForm11"));
-    SetCaption(QStringLiteral("CHP/VHP  ( closed-  / ventilated with highpass )"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    setWindowFlag(Qt::Tool);
+    Image1->SetPicture(HighpassCircuit());
+    Image1->SetStretch(true);
+    SetControlColor(Edit5, clSilver);
+    Label11->SetFontColor(clMaroon);
+
+    Button1->OnClick = [this] { Button1Click(); };
+    CheckBox1->OnClick = [this] { CheckBox1Click(); };
+    Edit5->OnChange = [this] { Edit5Change(); };
+    ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
+    // The client area is not laid out before the window is first shown.
+    layout()->activate();
+    FitToContents();
+}
+
+void TForm11::FormCreate()
+{
+    Fs = 33;
+    VAS = 39;
+    Re = 5.8L;
+    Qtc = 1;
+    Vb = 25;
+    Qts = 0.43L;
+    Le = 1.1L;
+    P = 100;
+    Edit1->SetText(FloatToStr(Qts));
+    Edit2->SetText(FloatToStr(Fs));
+    Edit3->SetText(FloatToStr(Re));
+    Edit4->SetText(FloatToStr(VAS));
+    // The layout already shows "25", so this write does not run the volume's
+    // change handler before the fields below hold their defaults.
+    Edit5->SetText(FloatToStr(Vb));
+    Edit9->SetText(FloatToStr(Le));
+    Edit6->SetText(FloatToStr(P));
+    ComputeHighpassBox();
+}
+
+// Vb is the volume last set: by the scroll bar, or by a text written into
+// Edit5 (the box window's hand-over), so the results always belong to the
+// volume shown.
+void TForm11::ComputeHighpassBox()
+{
+    Le = StrToFloat(Edit9->Text());
+    if (Le == Ext(0))
+        Le = 1e-5L;
+    Qts = StrToFloat(Edit1->Text());
+    if (CheckBox1->Checked())
+        Qts = StrToFloat(Edit1->Text()) * Ext(1.05L);
+    if (Qts == Ext(0))
+        Qts = 0.1L;
+    Fs = StrToFloat(Edit2->Text());
+    Re = StrToFloat(Edit3->Text());
+    VAS = StrToFloat(Edit4->Text());
+    P = StrToFloat(Edit6->Text());
+
+    const Ext factor = Ext(265000) / (Le - Ext(0.1L));
+    C = factor * Qts / (Re * Fs);
+    f3 = Ext(0.7L) * Fs / Qts;
+    U = Sqrt(P * Re);
+    Qtc = Sqrt(VAS / Vb + Ext(1)) * Qts;
+
+    Label8->SetCaption(Format(QStringLiteral("Re= %2.1f"), {Re}));
+    Label6->SetCaption(Format(QStringLiteral("%5.0f uF"), {C}));
+    Label9->SetCaption(Format(QStringLiteral("Value of highpasscapacitor = %4.0f uF"), {C}));
+    Label11->SetCaption(Format(QStringLiteral("Qtc                : %4.3f "), {Qtc}));
+    Label10->SetCaption(Format(QStringLiteral("f-3 (for GHP)     = %6.0f Hz"), {f3}));
+    Label14->SetCaption(Format(QStringLiteral(" VDC  > %3.0f Volt"), {Ext(4) * U}));
+}
+
+void TForm11::Button1Click() { ComputeHighpassBox(); }
+
+void TForm11::CheckBox1Click() { Button1->Click(); }
+
+void TForm11::Edit5Change()
+{
+    Vb = StrToFloat(Edit5->Text());
+    ComputeHighpassBox();
+}
+
+void TForm11::ScrollBar1Change()
+{
+    // Backwards: position 100 is 150 litres, 15000 is 1 litre.
+    const Ext volume = Ext(151) - Ext(ScrollBar1->Position()) / Ext(100);
+    Vb = volume;
+    Edit5->SetText(Format(QStringLiteral(" %2.1f"), {Vb}));
+    // The text shows one decimal; the scroll bar's own volume is finer.
+    Vb = volume;
+    ComputeHighpassBox();
 }
