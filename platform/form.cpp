@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -50,6 +51,10 @@ void TForm::FitToContents()
     QWidget *client = centralWidget();
     if (!client)
         return;
+    // Before the window is first shown its layout has not placed the client
+    // area yet; do it now so the measures below are real.
+    if (layout())
+        layout()->activate();
     const QRect used = client->childrenRect();
     const int extra = height() - client->height();
     resize(used.right() + 1 + used.left(), used.bottom() + 1 + used.top() + extra);
