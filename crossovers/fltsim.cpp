@@ -1,11 +1,330 @@
 #include "fltsim.h"
 
+#include "crossovers/passive_pictures.h"
+#include "crossovers/passvhlp.h"
+#include "platform/image.h"
+#include "platform/sysutils.h"
+
+#include <QFontMetrics>
+#include <QLayout>
+
+#include <utility>
+#include <vector>
+
 TForm30 *Form30 = nullptr;
+
+namespace {
+
+// Reset values of one component: R in ohm, L in mH, C in uF. Components 0, 1
+// and 3 are shunts and left open; 2 and 4 lie in series and are shorted.
+constexpr long double kResetR[5] = {1000000.0L, 1000000.0L, 0.001L, 1000000.0L, 0.001L};
+constexpr long double kResetL = 0.000001L;
+constexpr long double kResetC = 1000000.0L;
+
+// The fields hold component4 first: Edit1..Edit3 are component4, Edit13..Edit15
+// component0.
+int ComponentOfField(int n) { return 4 - (n - 1) / 3; }
+
+// Spreads a scale caption so that its words stand centred over the given
+// diagram columns as well as the system's font allows: letter and word
+// spacing are fitted to the columns by least squares. The text layout decides
+// how each spacing moves a word, so its effect is measured, not assumed.
+void AlignCaptionWords(QLabel *label, const std::vector<std::pair<QString, int>> &columns)
+{
+    const QString text = label->text();
+    const auto centres = [&](qreal letter, qreal word) {
+        QFont font = label->font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letter);
+        font.setWordSpacing(word);
+        const QFontMetricsF metrics(font);
+        std::vector<qreal> result;
+        int from = 0;
+        for (const auto &[w, x] : columns) {
+            const int at = text.indexOf(w, from);
+            from = at + w.size();
+            result.push_back(metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(w) / 2);
+        }
+        return result;
+    };
+    for (const auto &[w, x] : columns)
+        if (!text.contains(w))
+            return;
+    const std::vector<qreal> base = centres(0, 0);
+    const std::vector<qreal> perLetter = centres(1, 0);
+    const std::vector<qreal> perWord = centres(0, 1);
+    qreal saa = 0, sab = 0, sbb = 0, sar = 0, sbr = 0;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const qreal a = perLetter[k] - base[k];
+        const qreal b = perWord[k] - base[k];
+        const qreal r = columns[k].second - base[k];
+        saa += a * a;
+        sab += a * b;
+        sbb += b * b;
+        sar += a * r;
+        sbr += b * r;
+    }
+    const qreal det = saa * sbb - sab * sab;
+    if (det == 0)
+        return;
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, (sar * sbb - sbr * sab) / det);
+    font.setWordSpacing((saa * sbr - sab * sar) / det);
+    label->setFont(font);
+}
+
+// Draws the sweep's crosses on the diagram and writes the marker caption.
+class DiagramTarget : public FilterPlotTarget {
+public:
+    DiagramTarget(TCanvas *canvas, TLabel *caption, int captionLevel)
+        : canvas_(canvas), caption_(caption), captionLevel_(captionLevel)
+    {
+    }
+
+    void Cross(int x, int y, TColor color) override
+    {
+        // Two short lines give exactly the five pixels of the cross.
+        canvas_->Pen.Color = color;
+        canvas_->MoveTo(x - 1, y);
+        canvas_->LineTo(x + 2, y);
+        canvas_->MoveTo(x, y - 1);
+        canvas_->LineTo(x, y + 2);
+    }
+
+    void MarkerHit(Ext f) override
+    {
+        caption_->SetCaption(QStringLiteral(" f") + IntToStr(captionLevel_) + QStringLiteral("db = ") +
+                             FloatToStr(Round(f)) + QStringLiteral(" Hz "));
+    }
+
+private:
+    TCanvas *canvas_;
+    TLabel *caption_;
+    int captionLevel_;
+};
+
+} // namespace
 
 TForm30::TForm30(QWidget *parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("TForm30"));
-    SetCaption(QStringLiteral("Filtersimulation    ( ye = Pegel,  rd = Impedance,   gn = Phase )"));
+    setupUi(this);
+    setWindowFlag(Qt::Tool);
     SetColor(clSilver);
-    resize(400, 300);
+
+    for (TLabel *label : {Label1, Label2, Label3})
+        label->SetFontColor(clTeal);
+    for (TLabel *label : {Label4, Label5, Label6, Label7})
+        label->SetFontColor(clYellow);
+    for (TLabel *label : {Label8, Label9})
+        label->SetFontColor(clMaroon);
+    AlignCaptionWords(Label16, {{QStringLiteral("20"), 10},
+                                {QStringLiteral("100"), 141},
+                                {QStringLiteral("1k"), 326},
+                                {QStringLiteral("10k"), 511}});
+    AlignCaptionWords(Label38, {{QStringLiteral("20kHz"), 46},
+                                {QStringLiteral("100kHz"), 177},
+                                {QStringLiteral("1MHz"), 363},
+                                {QStringLiteral("10MHz"), 550}});
+    Label38->SetColor(clSilver);
+    Label38->hide();
+    Label40->SetColor(clGray);
+    Label40->SetFontColor(clSilver);
+    ScrollBar1->hide();
+
+    Image1->SetPicture(SimulationLadderPicture(Image1->width(), Image1->height()));
+    Image1->SetStretch(true);
+    for (TButton *button : {Button3, Button4, Button5, Button6, Button7})
+        button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"
+                                             "QPushButton:hover { border: 1px dashed black; }"));
+
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+    Button3->OnClick = [this] { UnlockComponent(4); };
+    Button4->OnClick = [this] { UnlockComponent(3); };
+    Button5->OnClick = [this] { UnlockComponent(2); };
+    Button6->OnClick = [this] { UnlockComponent(1); };
+    Button7->OnClick = [this] { UnlockComponent(0); };
+    Button8->OnClick = [this] { Button8Click(); };
+    CheckBox1->OnClick = [this] { CheckBox1Click(); };
+    CheckBox2->OnClick = [this] { CheckBox2Click(); };
+    Edit1->OnChange = [this] { Edit1Change(); };
+    Label16->OnClick = [this] { Label16Click(); };
+    ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
+    OnMenuClick(Hilfe1, [this] { Hilfe1Click(); });
+    OnMenuClick(drucken1, [this] { drucken1Click(); });
+    OnMenuClick(schliessen1, [this] { schliessen1Click(); });
+
+    layout()->activate(); // lays out the menu bar first, so the fit counts it once
+    FitToContents();
+}
+
+void TForm30::FormCreate()
+{
+    markerLevel_ = -3;
+    ResetComponentValues();
+    LockComponentFields();
+    Button1->Click();
+}
+
+TEdit *TForm30::ComponentField(int n) const
+{
+    TEdit *const fields[15] = {Edit1, Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7, Edit8,
+                               Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
+    return fields[n - 1];
+}
+
+void TForm30::Button1Click()
+{
+    ReadComponentValues();
+    PlotFilterResponse();
+}
+
+void TForm30::Button2Click()
+{
+    CheckBox1->SetChecked(true);
+    ResetComponentValues();
+    PlotFilterResponse();
+    LockComponentFields();
+    ScrollBar1->hide();
+}
+
+void TForm30::Button8Click()
+{
+    hfMode_ = !hfMode_;
+    if (hfMode_) {
+        sweepFrom_ = 18000;
+        sweepTo_ = 27000000;
+        Label38->show();
+        Button8->SetCaption(QStringLiteral("NF"));
+    } else {
+        sweepFrom_ = 18;
+        sweepTo_ = 27000;
+        Label38->hide();
+        Button8->SetCaption(QStringLiteral("HF"));
+    }
+    PlotFilterResponse();
+}
+
+void TForm30::CheckBox1Click() { PlotFilterResponse(); }
+
+void TForm30::CheckBox2Click()
+{
+    // Online drawing replaces the curves at every hand-over.
+    if (CheckBox2->Checked())
+        CheckBox1->SetChecked(true);
+    Button1->Click();
+}
+
+void TForm30::Edit1Change() { HighlightComponentFields(); }
+
+void TForm30::Label16Click() { ScrollBar1->show(); }
+
+void TForm30::ScrollBar1Change()
+{
+    markerLevel_ = 10 - ScrollBar1->Position();
+    PlotFilterResponse();
+}
+
+void TForm30::Hilfe1Click() { Form36->Show(); }
+
+void TForm30::drucken1Click() { Print(); }
+
+void TForm30::schliessen1Click() { Close(); }
+
+void TForm30::UnlockComponent(int n)
+{
+    const int first = 3 * (4 - n) + 1;
+    for (int k = first; k < first + 3; ++k) {
+        ComponentField(k)->setEnabled(true);
+        ComponentField(k)->SetColor(clAqua);
+    }
+}
+
+void TForm30::ReadComponentValues()
+{
+    // Each value is stored as soon as it converts, so a bad field keeps the
+    // values of the fields before it.
+    for (int n = 1; n <= 15; ++n) {
+        const Ext value = StrToFloat(ComponentField(n)->Text());
+        FilterComponent &component = values_[ComponentOfField(n)];
+        switch ((n - 1) % 3) {
+        case 0:
+            component.R = value == 0 ? Ext(0.001L) : value;
+            break;
+        case 1:
+            component.L = value == 0 ? Ext(0.001L) : value;
+            break;
+        default:
+            component.C = value == 0 ? Ext(1000000) : value;
+            break;
+        }
+    }
+}
+
+void TForm30::ResetComponentValues()
+{
+    for (int k = 0; k <= 4; ++k) {
+        values_[k] = {kResetR[k], kResetL, kResetC};
+        const int r = 3 * (4 - k) + 1;
+        ComponentField(r + 2)->SetText(Format(QStringLiteral("%10.0f"), {values_[k].C}));
+        ComponentField(r + 1)->SetText(Format(QStringLiteral("%10.3f"), {values_[k].L}));
+        ComponentField(r)->SetText(Format(QStringLiteral("%10.0f"), {values_[k].R}));
+    }
+    hfMode_ = false;
+    sweepFrom_ = 18;
+    sweepTo_ = 27000;
+    Label38->hide();
+    Button8->SetCaption(QStringLiteral("HF"));
+    Label40->SetCaption(QStringLiteral(" f -3db =            "));
+    PlotFilterResponse();
+}
+
+void TForm30::HighlightComponentFields()
+{
+    for (int n = 1; n <= 15; ++n)
+        ComponentField(n)->SetColor(clAqua);
+}
+
+void TForm30::LockComponentFields()
+{
+    for (int n = 1; n <= 15; ++n) {
+        ComponentField(n)->SetColor(clBtnFace);
+        ComponentField(n)->setEnabled(false);
+    }
+}
+
+void TForm30::PlotFilterResponse()
+{
+    // One repaint for the whole plot instead of one per line drawn; the guard
+    // also repaints what a fault left.
+    struct RepaintOnce {
+        QWidget *widget;
+        explicit RepaintOnce(QWidget *w) : widget(w) { widget->setUpdatesEnabled(false); }
+        ~RepaintOnce() { widget->setUpdatesEnabled(true); }
+    } repaintOnce(Image2);
+    TCanvas *canvas = Image2->Canvas();
+    if (CheckBox1->Checked()) {
+        canvas->Pen.Color = clBlack;
+        canvas->Brush.Color = clNavy;
+        canvas->Rectangle(0, 0, 681, 330);
+        canvas->Pen.Color = clGreen;
+        for (int i = 0; i <= 3; ++i)
+            for (int j = 2; j <= 10; ++j) {
+                // One line per 10, 20 ... 100 Hz of each decade.
+                const int x = static_cast<int>(Round(188 * Ln(10 * j) / Ln(10) - 235 + 185 * i));
+                canvas->MoveTo(x, 1);
+                canvas->LineTo(x, 249);
+            }
+        for (int j = 1; j <= 25; ++j) {
+            canvas->MoveTo(1, 10 * j);
+            canvas->LineTo(675, 10 * j);
+        }
+        canvas->Pen.Color = clYellow;
+        canvas->MoveTo(1, 50);
+        canvas->LineTo(675, 50);
+        canvas->Pen.Color = clLime;
+        canvas->MoveTo(1, 110);
+        canvas->LineTo(675, 110);
+    }
+    DiagramTarget target(canvas, Label40, 10 - ScrollBar1->Position());
+    SweepFilter(values_, sweepFrom_, sweepTo_, hfMode_, markerLevel_, target);
 }

@@ -1,11 +1,54 @@
 #include "impdz.h"
 
+#include "crossovers/fltsim.h"
+#include "crossovers/passive_pictures.h"
+#include "platform/sysutils.h"
+
 TForm26 *Form26 = nullptr;
 
 TForm26::TForm26(QWidget *parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("TForm26"));
-    SetCaption(QStringLiteral("Impedancecompensation"));
+    setupUi(this);
+    setWindowFlag(Qt::Tool);
     SetColor(clSilver);
-    resize(400, 300);
+    Image1->SetPicture(ZobelPicture(Image1->geometry()));
+    Image1->SetStretch(true);
+    ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
+    ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
+    Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TForm26::FormCreate() { ComputeZobel(); }
+
+void TForm26::ScrollBar1Change() { ComputeZobel(); }
+
+void TForm26::ScrollBar2Change() { ComputeZobel(); }
+
+void TForm26::ComputeZobel()
+{
+    re_ = Ext(ScrollBar1->Position()) / 10;
+    le_ = Ext(ScrollBar2->Position()) / 100;
+    Edit1->SetText(Format(QStringLiteral("%1.2f"), {re_}));
+    Edit2->SetText(Format(QStringLiteral("%1.2f"), {le_}));
+    Label4->SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
+    c_ = le_ / 1000 / (re_ * re_) * 1000000;
+    Label3->SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
+    Label5->SetCaption(Format(QStringLiteral("%1.2f uF"), {c_}));
+    Label8->SetCaption(Format(QStringLiteral("%1.2f mH"), {le_}));
+}
+
+void TForm26::Button1Click()
+{
+    Form30->Show();
+    Form30->Edit14->SetText(Format(QStringLiteral("%1.2f"), {le_}));
+    Form30->Edit13->SetText(Format(QStringLiteral("%1.2f"), {re_}));
+    Form30->Edit12->SetText(Format(QStringLiteral("%1.2f"), {c_}));
+    Form30->Edit11->SetText(QStringLiteral("0"));
+    Form30->Edit10->SetText(Format(QStringLiteral("%1.2f"), {re_}));
+    // A failing "calculate" ends the hand-over here: the marks stay as they were.
+    Form30->Button1->Click();
+    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
+        field->SetColor(clAqua);
+    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
+        field->setEnabled(true);
 }

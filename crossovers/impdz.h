@@ -1,10 +1,30 @@
 #pragma once
+#include "platform/ext.h"
 #include "platform/form.h"
+#include "ui_impdz.h"
 
-class TForm26 : public TForm {
+// Impedance compensation: the R-C branch across the speaker that cancels the
+// rise of its impedance caused by the voice-coil inductance.
+class TForm26 : public TForm, public Ui::TForm26 {
     Q_OBJECT
 public:
     explicit TForm26(QWidget *parent = nullptr);
+    void FormCreate() override;
+
+    void ComputeZobel();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void Button1Click();
+
+    // Re in ohm, Le in mH, C in uF of the last computation.
+    Ext Re() const { return re_; }
+    Ext Le() const { return le_; }
+    Ext C() const { return c_; }
+
+private:
+    Ext re_;
+    Ext le_;
+    Ext c_;
 };
 
 extern TForm26 *Form26;

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/form.h"
+#include "ui_passvhlp.h"
 
-class TForm36 : public TForm {
+// Help page on passive crossovers and the filter simulation.
+class TForm36 : public TForm, public Ui::TForm36 {
     Q_OBJECT
 public:
     explicit TForm36(QWidget *parent = nullptr);

@@ -2,10 +2,8 @@
 
 TForm23 *Form23 = nullptr;
 
-TForm23::TForm23(QWidget *parent) : TForm(parent)
+TForm23::TForm23(QWidget *parent) : TPassiveForm(PassiveMember::HighPass12, parent)
 {
-    setObjectName(QStringLiteral("TForm23"));
-    SetCaption(QStringLiteral("Passiv 12db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    BindPassiveControls();
 }

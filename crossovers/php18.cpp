@@ -2,10 +2,8 @@
 
 TForm24 *Form24 = nullptr;
 
-TForm24::TForm24(QWidget *parent) : TForm(parent)
+TForm24::TForm24(QWidget *parent) : TPassiveForm(PassiveMember::HighPass18, parent)
 {
-    setObjectName(QStringLiteral("TForm24"));
-    SetCaption(QStringLiteral("Passiv 18"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    BindPassiveControls();
 }

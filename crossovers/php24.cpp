@@ -2,10 +2,8 @@
 
 TForm25 *Form25 = nullptr;
 
-TForm25::TForm25(QWidget *parent) : TForm(parent)
+TForm25::TForm25(QWidget *parent) : TPassiveForm(PassiveMember::HighPass24, parent)
 {
-    setObjectName(QStringLiteral("TForm25"));
-    SetCaption(QStringLiteral("Passiv 24db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    BindPassiveControls();
 }

@@ -2,10 +2,8 @@
 
 TForm22 *Form22 = nullptr;
 
-TForm22::TForm22(QWidget *parent) : TForm(parent)
+TForm22::TForm22(QWidget *parent) : TPassiveForm(PassiveMember::HighPass6, parent)
 {
-    setObjectName(QStringLiteral("TForm22"));
-    SetCaption(QStringLiteral("Passiv 6db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    BindPassiveControls();
 }

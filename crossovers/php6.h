@@ -1,7 +1,9 @@
 #pragma once
-#include "platform/form.h"
+#include "crossovers/passive.h"
+#include "ui_php6.h"
 
-class TForm22 : public TForm {
+// Passive high-pass crossover: series C, in front of the speaker.
+class TForm22 : public TPassiveForm, public Ui::TForm22 {
     Q_OBJECT
 public:
     explicit TForm22(QWidget *parent = nullptr);

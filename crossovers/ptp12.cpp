@@ -2,10 +2,8 @@
 
 TForm19 *Form19 = nullptr;
 
-TForm19::TForm19(QWidget *parent) : TForm(parent)
+TForm19::TForm19(QWidget *parent) : TPassiveForm(PassiveMember::LowPass12, parent)
 {
-    setObjectName(QStringLiteral("TForm19"));
-    SetCaption(QStringLiteral("Passiv 12"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    BindPassiveControls();
 }

@@ -2,10 +2,8 @@
 
 TForm20 *Form20 = nullptr;
 
-TForm20::TForm20(QWidget *parent) : TForm(parent)
+TForm20::TForm20(QWidget *parent) : TPassiveForm(PassiveMember::LowPass18, parent)
 {
-    setObjectName(QStringLiteral("TForm20"));
-    SetCaption(QStringLiteral("Passiv 18db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    BindPassiveControls();
 }

@@ -2,10 +2,8 @@
 
 TForm21 *Form21 = nullptr;
 
-TForm21::TForm21(QWidget *parent) : TForm(parent)
+TForm21::TForm21(QWidget *parent) : TPassiveForm(PassiveMember::LowPass24, parent)
 {
-    setObjectName(QStringLiteral("TForm21"));
-    SetCaption(QStringLiteral("Passiv 24"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    BindPassiveControls();
 }

@@ -2,10 +2,8 @@
 
 TForm18 *Form18 = nullptr;
 
-TForm18::TForm18(QWidget *parent) : TForm(parent)
+TForm18::TForm18(QWidget *parent) : TPassiveForm(PassiveMember::LowPass6, parent)
 {
-    setObjectName(QStringLiteral("TForm18"));
-    SetCaption(QStringLiteral("Passiv 6db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    BindPassiveControls();
 }

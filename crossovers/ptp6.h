@@ -1,7 +1,9 @@
 #pragma once
-#include "platform/form.h"
+#include "crossovers/passive.h"
+#include "ui_ptp6.h"
 
-class TForm18 : public TForm {
+// Passive low-pass crossover: series L, in front of the speaker.
+class TForm18 : public TPassiveForm, public Ui::TForm18 {
     Q_OBJECT
 public:
     explicit TForm18(QWidget *parent = nullptr);

@@ -1,11 +1,54 @@
 #include "rlc.h"
 
+#include "crossovers/fltsim.h"
+#include "crossovers/passive_pictures.h"
+#include "platform/sysutils.h"
+
 TForm29 *Form29 = nullptr;
 
 TForm29::TForm29(QWidget *parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("TForm29"));
-    SetCaption(QStringLiteral("R-L-C "));
+    setupUi(this);
+    setWindowFlag(Qt::Tool);
     SetColor(clSilver);
-    resize(400, 300);
+    Image1->SetPicture(RlcBranchPicture(Image1->geometry()));
+    Image1->SetStretch(true);
+    ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
+    ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
+    Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TForm29::FormCreate() { ComputeRlcNotch(); }
+
+void TForm29::ScrollBar1Change() { ComputeRlcNotch(); }
+
+void TForm29::ScrollBar2Change() { ComputeRlcNotch(); }
+
+void TForm29::ComputeRlcNotch()
+{
+    r_ = Ext(ScrollBar1->Position()) / 10;
+    f_ = ScrollBar2->Position();
+    Edit1->SetText(Format(QStringLiteral("%1.1f"), {r_}));
+    Edit2->SetText(Format(QStringLiteral("%1.0f"), {f_}));
+    c_ = 0.03003L / f_ * 0.75L;
+    // L and C resonate at 0.75 f.
+    const Ext root = 1 / (Sqrt(c_) * (0.75L * f_) * (2 * PiL));
+    l_ = root * root;
+    Label4->SetCaption(Format(QStringLiteral("%1.1f Ohm"), {r_}));
+    Label6->SetCaption(Format(QStringLiteral("%1.2f mH"), {l_ * 1000}));
+    Label8->SetCaption(Format(QStringLiteral("%1.1f uF"), {c_ * 1000000}));
+}
+
+void TForm29::Button1Click()
+{
+    Form30->Show();
+    Form30->Edit12->SetText(Format(QStringLiteral("%1.2f"), {c_ * 1000000}));
+    Form30->Edit11->SetText(Format(QStringLiteral("%1.2f"), {l_ * 1000}));
+    Form30->Edit10->SetText(Format(QStringLiteral("%1.2f"), {r_}));
+    // A failing "calculate" ends the hand-over here: the marks stay as they were.
+    Form30->Button1->Click();
+    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
+        field->SetColor(clAqua);
+    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
+        field->setEnabled(true);
 }

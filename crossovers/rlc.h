@@ -1,10 +1,32 @@
 #pragma once
+#include "platform/ext.h"
 #include "platform/form.h"
+#include "ui_rlc.h"
 
-class TForm29 : public TForm {
+// R-L-C branch: a series resistor, coil and capacitor across the speaker,
+// resonating at three quarters of the chosen centre frequency.
+class TForm29 : public TForm, public Ui::TForm29 {
     Q_OBJECT
 public:
     explicit TForm29(QWidget *parent = nullptr);
+    void FormCreate() override;
+
+    void ComputeRlcNotch();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void Button1Click();
+
+    // R in ohm, f in Hz, C in farad, L in henry of the last computation.
+    Ext R() const { return r_; }
+    Ext F() const { return f_; }
+    Ext C() const { return c_; }
+    Ext L() const { return l_; }
+
+private:
+    Ext r_;
+    Ext f_;
+    Ext c_;
+    Ext l_;
 };
 
 extern TForm29 *Form29;

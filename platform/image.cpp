@@ -3,17 +3,44 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
-void TCanvas::plot(int x, int y, TColor color)
+namespace {
+// A plain colour already is the pixel value; only system colours need the palette.
+QRgb pixelValue(TColor color)
+{
+    return (color & 0xff000000u) == 0xff000000u ? color : ToQColor(color).rgb();
+}
+
+// Fills the inclusive rectangle, clipped to the bitmap, with one colour. The
+// diagrams clear their whole bitmap on every redraw, so this stays off the
+// per-pixel path.
+void fillClipped(QImage &bitmap, int left, int top, int right, int bottom, TColor color)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, bitmap.width() - 1);
+    bottom = std::min(bottom, bitmap.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    const QRgb rgb = pixelValue(color);
+    for (int y = top; y <= bottom; ++y) { // the canvas bitmap is always 32-bit
+        QRgb *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
+        std::fill(line + left, line + right + 1, rgb);
+    }
+}
+} // namespace
+
+void TCanvas::plot(int x, int y, QRgb rgb)
 {
     if (x >= 0 && y >= 0 && x < bitmap_.width() && y < bitmap_.height())
-        bitmap_.setPixel(x, y, ToQColor(color).rgb());
+        bitmap_.setPixel(x, y, rgb);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    plot(x, y, color);
+    plot(x, y, pixelValue(color));
     changed_();
 }
 
@@ -35,10 +62,22 @@ void TCanvas::LineTo(int x, int y)
     const int sy = y0 < y ? 1 : -1;
     int err = dx + dy;
     const int half = Pen.Width > 1 ? Pen.Width / 2 : 0;
+    if (half == 0 && (x0 == x || y0 == y) && (x0 != x || y0 != y)) {
+        // Grid lines: a straight run up to, not including, the end point.
+        const int step = x0 == x ? (y0 < y ? 1 : -1) : (x0 < x ? 1 : -1);
+        if (x0 == x)
+            fillClipped(bitmap_, x, std::min(y0, y - step), x, std::max(y0, y - step), Pen.Color);
+        else
+            fillClipped(bitmap_, std::min(x0, x - step), y, std::max(x0, x - step), y, Pen.Color);
+        pen_ = {x, y};
+        changed_();
+        return;
+    }
+    const QRgb rgb = pixelValue(Pen.Color);
     while (x0 != x || y0 != y) {
         for (int oy = -half; oy <= half; ++oy)
             for (int ox = -half; ox <= half; ++ox)
-                plot(x0 + ox, y0 + oy, Pen.Color);
+                plot(x0 + ox, y0 + oy, rgb);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -55,9 +94,8 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y)
-        for (int x = std::min(x1, x2); x < std::max(x1, x2); ++x)
-            plot(x, y, Brush.Color);
+    fillClipped(bitmap_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) - 1, std::max(y1, y2) - 1,
+                Brush.Color);
     changed_();
 }
 
@@ -67,11 +105,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const int right = std::max(x1, x2) - 1;
     const int top = std::min(y1, y2);
     const int bottom = std::max(y1, y2) - 1;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) {
-            const bool edge = x == left || x == right || y == top || y == bottom;
-            plot(x, y, edge ? Pen.Color : Brush.Color);
-        }
+    if (left <= right && top <= bottom) {
+        // Filled with the brush, framed with the pen.
+        fillClipped(bitmap_, left, top, right, bottom, Brush.Color);
+        fillClipped(bitmap_, left, top, right, top, Pen.Color);
+        fillClipped(bitmap_, left, bottom, right, bottom, Pen.Color);
+        fillClipped(bitmap_, left, top, left, bottom, Pen.Color);
+        fillClipped(bitmap_, right, top, right, bottom, Pen.Color);
+    }
     changed_();
 }
 

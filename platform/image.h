@@ -42,7 +42,7 @@ public:
     int Height() const { return bitmap_.height(); }
 
 private:
-    void plot(int x, int y, TColor color);
+    void plot(int x, int y, QRgb rgb);
     QImage &bitmap_;
     std::function<void()> changed_;
     QPoint pen_;

@@ -1,0 +1,72 @@
+// How long "  draw online " takes per scroll-bar step of a passive window: the
+// hand-over, the reading of the fifteen fields and the full sweep with its
+// drawing. Not a test; run it by hand.
+#include "crossovers/filterengine.h"
+#include "crossovers/fltsim.h"
+#include "crossovers/ptp12.h"
+#include "platform/application.h"
+#include "shell/windowset.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+class NullTarget : public FilterPlotTarget {
+public:
+    void Cross(int x, int y, TColor color) override { benchmark::DoNotOptimize(x + y + static_cast<int>(color)); }
+    void MarkerHit(Ext f) override { benchmark::DoNotOptimize(f); }
+};
+
+void OnlineStep(benchmark::State &state, bool shown)
+{
+    Form30->CheckBox2->SetChecked(true);
+    if (shown)
+        Form30->Show();
+    else
+        Form30->Hide();
+    int position = 1000;
+    for (auto _ : state) {
+        position = position == 1000 ? 1001 : 1000;
+        Form19->ScrollBar1->SetPosition(position);
+        QCoreApplication::processEvents(); // the repaint the step asks for
+    }
+    Form30->CheckBox2->SetChecked(false);
+}
+
+void BM_OnlineHandOverHidden(benchmark::State &state) { OnlineStep(state, false); }
+void BM_OnlineHandOverShown(benchmark::State &state) { OnlineStep(state, true); }
+
+void BM_SweepOnly(benchmark::State &state)
+{
+    Form19->Button1->Click();
+    const FilterNetwork network = Form30->ComponentValues();
+    NullTarget target;
+    for (auto _ : state)
+        SweepFilter(network, 18, 27000, false, -3, target);
+}
+
+} // namespace
+
+BENCHMARK(BM_OnlineHandOverHidden)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnlineHandOverShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweepOnly)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetErrorSink([](const QString &, const QString &message) {
+        qWarning("error box: %s", qPrintable(message));
+    });
+    CreateWindowSet();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DestroyWindowSet();
+    return 0;
+}

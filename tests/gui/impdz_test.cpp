@@ -1,0 +1,81 @@
+// The impedance compensation window and its hand-over.
+#include "harness.h"
+
+#include "crossovers/fltsim.h"
+#include "crossovers/impdz.h"
+#include "crossovers/rlc.h"
+#include "platform/sysutils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZobelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        Form30->Hide();
+        Form30->Button2->Click();
+        Form26->ScrollBar1->SetPosition(60);
+        Form26->ScrollBar2->SetPosition(50);
+        Form29->ScrollBar1->SetPosition(60);
+        Form29->ScrollBar2->SetPosition(1000);
+        TakeErrors();
+    }
+};
+
+} // namespace
+
+TEST_F(ZobelTest, Defaults)
+{
+    EXPECT_EQ(Form26->Edit1->Text(), QStringLiteral("6.00"));
+    EXPECT_EQ(Form26->Edit2->Text(), QStringLiteral("0.50"));
+    EXPECT_EQ(Form26->Label3->Caption(), QStringLiteral("6.00 ohm"));
+    EXPECT_EQ(Form26->Label4->Caption(), QStringLiteral("6.00 ohm"));
+    EXPECT_EQ(Form26->Label5->Caption(), QStringLiteral("13.89 uF"));
+    EXPECT_EQ(Form26->Label8->Caption(), QStringLiteral("0.50 mH"));
+    EXPECT_TRUE(Form26->Button1->isDefault());
+}
+
+TEST_F(ZobelTest, ExtremePositions)
+{
+    Form26->ScrollBar1->SetPosition(600);
+    Form26->ScrollBar2->SetPosition(1);
+    EXPECT_EQ(Form26->Label5->Caption(), QStringLiteral("0.00 uF"));
+    Form26->ScrollBar1->SetPosition(1);
+    Form26->ScrollBar2->SetPosition(1000);
+    EXPECT_EQ(Form26->Edit1->Text(), QStringLiteral("0.10"));
+    EXPECT_EQ(Form26->Label5->Caption(), QStringLiteral("1000000.00 uF"));
+}
+
+TEST_F(ZobelTest, SimWritesComponent1AndTheSpeakersRAndL)
+{
+    Form26->Button1->Click();
+    EXPECT_TRUE(Form30->isVisible());
+    EXPECT_EQ(Form30->Edit14->Text(), QStringLiteral("0.50"));
+    EXPECT_EQ(Form30->Edit13->Text(), QStringLiteral("6.00"));
+    EXPECT_EQ(Form30->Edit12->Text(), QStringLiteral("13.89"));
+    EXPECT_EQ(Form30->Edit11->Text(), QStringLiteral("0"));
+    EXPECT_EQ(Form30->Edit10->Text(), QStringLiteral("6.00"));
+    EXPECT_EQ(Form30->Edit15->Text(), QStringLiteral("   1000000"));
+    for (int n = 1; n <= 15; ++n) {
+        const bool marked = n >= 10 && n <= 12;
+        EXPECT_EQ(Form30->ComponentField(n)->Color(), marked ? clAqua : clBtnFace) << n;
+        EXPECT_EQ(Form30->ComponentField(n)->isEnabled(), marked) << n;
+    }
+    const FilterComponent &speaker = Form30->ComponentValues()[0];
+    EXPECT_EQ(speaker.R, Ext(6));
+    EXPECT_EQ(speaker.L, Ext(0.5L));
+}
+
+TEST_F(ZobelTest, AfterTheRlcBranchOnlyTheSpeakersCapacitanceStays)
+{
+    Form30->Edit15->SetText("470");
+    Form29->Button1->Click();
+    Form26->Button1->Click();
+    EXPECT_EQ(Form30->Edit10->Text(), QStringLiteral("6.00"));
+    EXPECT_EQ(Form30->Edit11->Text(), QStringLiteral("0"));
+    EXPECT_EQ(Form30->Edit12->Text(), QStringLiteral("13.89"));
+    EXPECT_EQ(Form30->Edit15->Text(), QStringLiteral("470"));
+}
