@@ -8,9 +8,6 @@
 
 #include <ostream>
 
-// Readable failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 class HighpassTest : public ::testing::Test {

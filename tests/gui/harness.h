@@ -6,6 +6,11 @@
 
 #include <QStringList>
 
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
 // Messages of the error boxes shown since the last TakeErrors().
 QStringList TakeErrors();
 

@@ -13,9 +13,6 @@
 
 #include <ostream>
 
-// Readable failure messages.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 class PortTest : public ::testing::Test {
