@@ -3,6 +3,7 @@
 #include "harness.h"
 
 #include "platform/application.h"
+#include "platform/sysutils.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -33,6 +34,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ApplicationInitialize();
+    // The windows are created in a known decimal separator, whatever the
+    // machine's locale: '.' unless the run asks for another.
+    const QByteArray separator = qgetenv("ZELK_TEST_DECIMAL_SEPARATOR");
+    SetDecimalSeparator(separator.isEmpty() ? QChar('.') : QChar(separator.at(0)));
     SetErrorSink([](const QString &, const QString &message) { recorded().append(message); });
     CreateWindowSet();
     startup() = TakeErrors();

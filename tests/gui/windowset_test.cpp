@@ -1,6 +1,7 @@
 // The window set: every window once, in its order, hidden until shown.
 #include "harness.h"
 
+#include "platform/controls.h"
 #include "platform/sysutils.h"
 #include "shell/main.h"
 
@@ -98,6 +99,22 @@ TEST(WindowSet, AClosedWindowIsOnlyHiddenAndShowsItsStateAgain)
     EXPECT_EQ(window->Caption(), "kept while hidden");
     window->SetCaption("Highpassfiltered  bandpassenclosure");
     window->Hide();
+}
+
+TEST(WindowSet, StartUpShowsNoErrorAndEveryCalculateRunsOnTheDefaults)
+{
+    EXPECT_TRUE(StartupErrors().isEmpty()) << StartupErrors().join(" | ").toStdString();
+    for (TForm *window : WindowSet()) {
+        for (TButton *button : window->findChildren<TButton *>()) {
+            if (button->Caption().trimmed() != QLatin1String("calculate"))
+                continue;
+            SCOPED_TRACE(window->objectName().toStdString());
+            EXPECT_NO_THROW(button->Click());
+        }
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    for (TForm *window : WindowSet())
+        window->Hide();
 }
 
 // A window whose creation handler stops half-way.
