@@ -61,7 +61,13 @@ protected:
 TEST_F(BoxTest, DefaultsGiveTheDesignResults)
 {
     EXPECT_TRUE(StartupErrors().isEmpty()) << StartupErrors().join(QLatin1Char('|')).toStdString();
-    TForm2 *f = Form2;
+    // A window of its own: the shared one's Default button and switch depend
+    // on what earlier tests did with it.
+    TForm2 fresh;
+    fresh.FormCreate();
+    TForm2 *f = &fresh;
+    EXPECT_EQ(f->Edit5->Text(), "49");
+    EXPECT_EQ(f->Edit7->Text(), "0.26");
     EXPECT_EQ(f->Label3->Caption(), "Qtc = 0.704");
     EXPECT_EQ(f->Label28->Caption(), "Vb/ideal = 48.5 ltr");
     EXPECT_EQ(f->Label5->Caption(), "QL =   7 ");
@@ -69,12 +75,16 @@ TEST_F(BoxTest, DefaultsGiveTheDesignResults)
     EXPECT_EQ(f->Label17->Caption(), "-1.14 db");
     EXPECT_EQ(f->Label18->Caption(), "f -3db = 43 Hz");
     EXPECT_EQ(f->Label10->Caption(), "fc  =  51 Hz");
+    EXPECT_EQ(f->Label14->Caption(), "Tuningfrequency fb =  29 Hz");
     EXPECT_EQ(f->Caption(), "ventilated");
     EXPECT_TRUE(f->Button2->isDefault());
     EXPECT_FALSE(f->Button3->isDefault());
     EXPECT_TRUE(f->Label10->isHidden());
     EXPECT_TRUE(f->Label25->isHidden());
     EXPECT_FALSE(f->Label5->isHidden());
+    // The shared window, recalculated with the same values, agrees.
+    EXPECT_EQ(Form2->Label3->Caption(), "Qtc = 0.704");
+    EXPECT_EQ(Form2->Label18->Caption(), "f -3db = 43 Hz");
 }
 
 TEST_F(BoxTest, ResultsAndFieldsFollowTheDecimalSeparator)
@@ -166,6 +176,15 @@ TEST_F(BoxTest, BadInputStopsTheHandlerAndLeavesResultsAndOtherWindows)
         // "Graph  erease" cleared the diagram before the faulting step; no curve followed.
         EXPECT_EQ(countColour(diagram(), clRed), 0);
     }
+}
+
+TEST_F(BoxTest, MinusThreeDbLinesKeepTheirTextWhenNoPointFallsInTheBand)
+{
+    // Fs 5 Hz: the curve steps from -3.73 dB at 21 Hz to -2.14 dB at 22 Hz.
+    type("49", "0.26", "5", "310");
+    Form2->Button2->Click();
+    EXPECT_EQ(Form2->Label18->Caption(), "f -3db = 43 Hz");
+    EXPECT_EQ(Form2->Label10->Caption(), "fc  =  14 Hz"); // the calculation did run
 }
 
 TEST_F(BoxTest, AboveTheIdealQtsTheIdealVolumeIsNegative)
