@@ -138,11 +138,11 @@ TForm30::TForm30(QWidget *parent) : TForm(parent)
 
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
-    Button3->OnClick = [this] { UnlockComponent(4); };
-    Button4->OnClick = [this] { UnlockComponent(3); };
-    Button5->OnClick = [this] { UnlockComponent(2); };
-    Button6->OnClick = [this] { UnlockComponent(1); };
-    Button7->OnClick = [this] { UnlockComponent(0); };
+    Button3->OnClick = [this] { Button3Click(); };
+    Button4->OnClick = [this] { Button4Click(); };
+    Button5->OnClick = [this] { Button5Click(); };
+    Button6->OnClick = [this] { Button6Click(); };
+    Button7->OnClick = [this] { Button7Click(); };
     Button8->OnClick = [this] { Button8Click(); };
     CheckBox1->OnClick = [this] { CheckBox1Click(); };
     CheckBox2->OnClick = [this] { CheckBox2Click(); };
@@ -186,6 +186,17 @@ void TForm30::Button2Click()
     LockComponentFields();
     ScrollBar1->hide();
 }
+
+// The buttons over the picture's component symbols, component4 to component0.
+void TForm30::Button3Click() { UnlockComponent(4); }
+
+void TForm30::Button4Click() { UnlockComponent(3); }
+
+void TForm30::Button5Click() { UnlockComponent(2); }
+
+void TForm30::Button6Click() { UnlockComponent(1); }
+
+void TForm30::Button7Click() { UnlockComponent(0); }
 
 void TForm30::Button8Click()
 {
@@ -309,7 +320,7 @@ void TForm30::PlotFilterResponse()
         canvas->Pen.Color = clGreen;
         for (int i = 0; i <= 3; ++i)
             for (int j = 2; j <= 10; ++j) {
-                // One line per 10, 20 ... 100 Hz of each decade.
+                // One line per 20, 30 ... 100 Hz of each decade.
                 const int x = static_cast<int>(Round(188 * Ln(10 * j) / Ln(10) - 235 + 185 * i));
                 canvas->MoveTo(x, 1);
                 canvas->LineTo(x, 249);

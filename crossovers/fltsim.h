@@ -17,6 +17,11 @@ public:
 
     void Button1Click();
     void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
     void Button8Click();
     void CheckBox1Click();
     void CheckBox2Click();
