@@ -4,6 +4,7 @@
 #include "printing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,6 +23,9 @@ void TForm::SetColor(TColor color)
     p.setColor(QPalette::Window, ToQColor(color));
     setPalette(p);
     setAutoFillBackground(true);
+    // The menu bar keeps the system's colours, whatever the window's.
+    if (QWidget *bar = menuWidget())
+        bar->setPalette(QApplication::palette());
 }
 
 void TForm::Show()
