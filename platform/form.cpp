@@ -23,9 +23,33 @@ void TForm::SetColor(TColor color)
     p.setColor(QPalette::Window, ToQColor(color));
     setPalette(p);
     setAutoFillBackground(true);
-    // The menu bar keeps the system's colours, whatever the window's.
-    if (QWidget *bar = menuWidget())
-        bar->setPalette(QApplication::palette());
+}
+
+void TForm::keepSystemColours(QWidget *menuBar)
+{
+    // A menu bar keeps the system's colours, whatever the window's. Each
+    // colour is set explicitly: a palette equal to the application's would
+    // count as unset and the window's colours would come back.
+    QPalette system = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            system.setBrush(g, r, system.brush(g, r));
+        }
+    menuBar->setPalette(system);
+    menuBar->setAutoFillBackground(true);
+}
+
+bool TForm::event(QEvent *event)
+{
+    // Windows may be coloured before their menu bar is built; by the time it
+    // is polished for showing it is a whole menu bar.
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto *bar = qobject_cast<QMenuBar *>(static_cast<QChildEvent *>(event)->child()))
+            keepSystemColours(bar);
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm::Show()

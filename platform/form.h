@@ -46,10 +46,12 @@ public:
     static void SetMainForm(TForm *form) { mainForm_ = form; }
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    static void keepSystemColours(QWidget *menuBar);
     TColor color_ = clBtnFace;
     static TForm *mainForm_;
 };
