@@ -61,14 +61,17 @@ void TForm::Show()
 
 void TForm::SetHeight(int height)
 {
+    // A window keeps at least one pixel of client area, as the desktop keeps
+    // at least its frame: at zero the window system would unmap the window,
+    // and map it again wherever its manager likes.
     const int frame = frameGeometry().height() - geometry().height();
-    resize(width(), std::max(0, height - frame));
+    resize(width(), std::max(1, height - frame));
 }
 
 void TForm::SetWidth(int width)
 {
     const int frame = frameGeometry().width() - geometry().width();
-    resize(std::max(0, width - frame), height());
+    resize(std::max(1, width - frame), height());
 }
 
 int TForm::ClientWidth() const { return centralWidget() ? centralWidget()->width() : width(); }
