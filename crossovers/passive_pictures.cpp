@@ -231,15 +231,11 @@ QImage SimulationLadderPicture(int width, int height)
     return s.take();
 }
 
-QImage ZobelPicture(const QRect &picture)
+namespace {
+
+// An amplifier feeding the speaker, with one branch across the line at branchX.
+void DrawBranchAcrossSpeaker(Schematic &s, qreal upper, qreal lower, qreal branchX, qreal speakerX)
 {
-    Schematic s(picture.width(), picture.height());
-    const int ox = picture.x();
-    const int oy = picture.y();
-    const qreal upper = 30 - oy;
-    const qreal lower = picture.height() - 12;
-    const qreal branchX = 112 + kLabelWidth + 16 - ox;
-    const qreal speakerX = 204 + kLabelWidth + 24 - ox;
     const qreal inputX = 14;
     s.wire(inputX, upper, speakerX, upper);
     s.wire(inputX, lower, speakerX, lower);
@@ -249,11 +245,22 @@ QImage ZobelPicture(const QRect &picture)
     s.wire(branchX, upper, branchX, lower);
     s.dot(branchX, upper);
     s.dot(branchX, lower);
+    s.speaker(speakerX, upper, lower);
+}
+
+} // namespace
+
+QImage ZobelPicture(const QRect &picture)
+{
+    Schematic s(picture.width(), picture.height());
+    const int ox = picture.x();
+    const int oy = picture.y();
+    const qreal branchX = 112 + kLabelWidth + 16 - ox;
+    DrawBranchAcrossSpeaker(s, 30 - oy, picture.height() - 12, branchX, 204 + kLabelWidth + 24 - ox);
     s.resistor(branchX, 52 + 7 - oy, false);
     s.text(branchX + 10, 52 + 7 - oy, QStringLiteral("R"));
     s.capacitor(branchX, 108 + 7 - oy, false);
     s.text(branchX + 12, 108 + 7 - oy, QStringLiteral("C"));
-    s.speaker(speakerX, upper, lower);
     return s.take();
 }
 
@@ -262,25 +269,13 @@ QImage RlcBranchPicture(const QRect &picture)
     Schematic s(picture.width(), picture.height());
     const int ox = picture.x();
     const int oy = picture.y();
-    const qreal upper = 16 - oy;
-    const qreal lower = picture.height() - 10;
     const qreal branchX = 116 + kLabelWidth + 20 - ox;
-    const qreal speakerX = 280 - ox;
-    const qreal inputX = 14;
-    s.wire(inputX, upper, speakerX, upper);
-    s.wire(inputX, lower, speakerX, lower);
-    s.terminal(inputX, upper);
-    s.terminal(inputX, lower);
-    s.text(inputX - 8, (upper + lower) / 2, QStringLiteral("amp"));
-    s.wire(branchX, upper, branchX, lower);
-    s.dot(branchX, upper);
-    s.dot(branchX, lower);
+    DrawBranchAcrossSpeaker(s, 16 - oy, picture.height() - 10, branchX, 280 - ox);
     s.resistor(branchX, 36 + 7 - oy, false);
     s.text(branchX + 10, 36 + 7 - oy, QStringLiteral("R"));
     s.inductor(branchX, 84 + 7 - oy, false);
     s.text(branchX + 12, 84 + 7 - oy, QStringLiteral("L"));
     s.capacitor(branchX, 124 + 7 - oy, false);
     s.text(branchX + 12, 124 + 7 - oy, QStringLiteral("C"));
-    s.speaker(speakerX, upper, lower);
     return s.take();
 }
