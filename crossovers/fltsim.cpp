@@ -107,7 +107,7 @@ private:
 TForm30::TForm30(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    setWindowFlag(Qt::Tool);
+    SetBorderStyle(TBorderStyle::bsToolWindow);
     SetColor(clSilver);
 
     for (TLabel *label : {Label1, Label2, Label3})

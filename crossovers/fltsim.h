@@ -1,5 +1,5 @@
 #pragma once
-#include "crossovers/filterengine.h"
+#include "crossovers/fltsim_calc.h"
 #include "platform/form.h"
 #include "ui_fltsim.h"
 

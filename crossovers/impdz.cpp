@@ -9,7 +9,7 @@ TForm26 *Form26 = nullptr;
 TForm26::TForm26(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    setWindowFlag(Qt::Tool);
+    SetBorderStyle(TBorderStyle::bsToolWindow);
     SetColor(clSilver);
     Image1->SetPicture(ZobelPicture(Image1->geometry()));
     Image1->SetStretch(true);

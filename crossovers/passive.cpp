@@ -136,7 +136,7 @@ bool TPassiveForm::hasCompensation() const
 
 void TPassiveForm::BindPassiveControls()
 {
-    setWindowFlag(Qt::Tool);
+    SetBorderStyle(TBorderStyle::bsToolWindow);
     SetColor(clSilver);
     const auto find = [this]<class T>(T *&control, const char *name) {
         control = findChild<T *>(QString::fromLatin1(name));

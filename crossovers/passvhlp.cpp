@@ -76,9 +76,7 @@ TForm36::TForm36(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     SetColor(clSilver);
-    // A dialog frame: fixed size, no minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    SetBorderStyle(TBorderStyle::bsDialog);
     Memo1->SetColor(clNavy);
     Memo1->SetFontColor(clAqua);
     QStringList lines;

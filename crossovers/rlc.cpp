@@ -9,7 +9,7 @@ TForm29 *Form29 = nullptr;
 TForm29::TForm29(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    setWindowFlag(Qt::Tool);
+    SetBorderStyle(TBorderStyle::bsToolWindow);
     SetColor(clSilver);
     Image1->SetPicture(RlcBranchPicture(Image1->geometry()));
     Image1->SetStretch(true);

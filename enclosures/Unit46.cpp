@@ -7,7 +7,7 @@ TForm46 *Form46 = nullptr;
 TForm46::TForm46(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    SetBorderStyle(TBorderStyle::bsNone);
     // The window's own colour shows as the frame around the pictures.
     SetColor(clMaroon);
     Image1->SetPicture(VentBoxSketch());

@@ -10,7 +10,7 @@ TForm11 *Form11 = nullptr;
 TForm11::TForm11(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    setWindowFlag(Qt::Tool);
+    SetBorderStyle(TBorderStyle::bsToolWindow);
     Image1->SetPicture(HighpassCircuit());
     Image1->SetStretch(true);
     SetControlColor(Edit5, clSilver);

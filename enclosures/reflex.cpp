@@ -18,7 +18,7 @@ const Ext ClosedBoxQL = 1000000;
 TForm2::TForm2(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    setWindowFlag(Qt::Tool);
+    SetBorderStyle(TBorderStyle::bsToolWindow);
     SetColor(clSilver);
 
     Button2->OnClick = [this] { Button2Click(); };

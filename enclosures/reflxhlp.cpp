@@ -98,8 +98,7 @@ void StyleMemo(TMemo *memo)
 TForm38::TForm38(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
+    SetBorderStyle(TBorderStyle::bsDialog);
     SetColor(clSilver);
 
     Image1->SetPicture(VentBoxSketch());

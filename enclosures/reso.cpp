@@ -16,7 +16,7 @@ Ext NonZero(Ext value) { return value == Ext(0) ? Ext(1e-6L) : value; }
 TForm5::TForm5(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    setWindowFlag(Qt::Tool);
+    SetBorderStyle(TBorderStyle::bsToolWindow);
     SetColor(clSilver);
     Image1->SetPicture(VentBoxSketch());
     Image1->SetStretch(true);

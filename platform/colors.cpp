@@ -1,15 +1,15 @@
 #include "colors.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 
 QColor ToQColor(TColor c)
 {
     switch (c) {
     case clBtnFace:
-        return QApplication::palette().color(QPalette::Button);
+        return QGuiApplication::palette().color(QPalette::Button);
     case clWindow:
-        return QApplication::palette().color(QPalette::Base);
+        return QGuiApplication::palette().color(QPalette::Base);
     default:
         return QColor::fromRgb(c);
     }

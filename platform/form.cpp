@@ -25,6 +25,40 @@ void TForm::SetColor(TColor color)
     setAutoFillBackground(true);
 }
 
+void TForm::SetBorderStyle(TBorderStyle style)
+{
+    borderStyle_ = style;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (style) {
+    case TBorderStyle::bsSizeable:
+        break;
+    case TBorderStyle::bsSingle:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                 | Qt::WindowCloseButtonHint;
+        break;
+    case TBorderStyle::bsDialog:
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    case TBorderStyle::bsToolWindow:
+        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case TBorderStyle::bsNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    }
+    setWindowFlags(flags);
+    resizeWindow(width(), height());
+}
+
+void TForm::resizeWindow(int width, int height)
+{
+    if (borderStyle_ == TBorderStyle::bsSizeable) {
+        resize(width, height);
+        return;
+    }
+    setFixedSize(width, height);
+}
+
 void TForm::keepSystemColours(QWidget *menuBar)
 {
     // A menu bar keeps the system's colours, whatever the window's. Each
@@ -65,13 +99,13 @@ void TForm::SetHeight(int height)
     // at least its frame: at zero the window system would unmap the window,
     // and map it again wherever its manager likes.
     const int frame = frameGeometry().height() - geometry().height();
-    resize(width(), std::max(1, height - frame));
+    resizeWindow(width(), std::max(1, height - frame));
 }
 
 void TForm::SetWidth(int width)
 {
     const int frame = frameGeometry().width() - geometry().width();
-    resize(std::max(1, width - frame), height());
+    resizeWindow(std::max(1, width - frame), height());
 }
 
 int TForm::ClientWidth() const { return centralWidget() ? centralWidget()->width() : width(); }
@@ -88,7 +122,7 @@ void TForm::FitToContents()
         layout()->activate();
     const QRect used = client->childrenRect();
     const int extra = height() - client->height();
-    resize(used.right() + 1 + used.left(), used.bottom() + 1 + used.top() + extra);
+    resizeWindow(used.right() + 1 + used.left(), used.bottom() + 1 + used.top() + extra);
 }
 
 void TForm::Print()

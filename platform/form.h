@@ -9,6 +9,16 @@
 
 class QAction;
 
+// The frame a window is designed with. Every style but bsSizeable keeps the
+// window at the size the program gives it: the user cannot drag its edges.
+enum class TBorderStyle {
+    bsSizeable,   // title bar and sizing edges (the default)
+    bsSingle,     // title bar, fixed size
+    bsDialog,     // dialog frame: title and close box only, fixed size
+    bsToolWindow, // small caption, fixed size
+    bsNone,       // no frame, no title bar, fixed size
+};
+
 class TForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -22,6 +32,10 @@ public:
     void SetCaption(const QString &caption) { setWindowTitle(caption); }
     void SetColor(TColor color);
     TColor Color() const { return color_; }
+
+    // Sets the frame; call it while building the window, before it is shown.
+    void SetBorderStyle(TBorderStyle style);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
 
     // Shows the window modeless and brings it to the front; it keeps its state.
     void Show();
@@ -52,7 +66,11 @@ protected:
 
 private:
     static void keepSystemColours(QWidget *menuBar);
+    // Every change of size made by the program goes through here, so that a
+    // fixed-size window stays fixed at its new size.
+    void resizeWindow(int width, int height);
     TColor color_ = clBtnFace;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     static TForm *mainForm_;
 };
 

@@ -1,7 +1,7 @@
 // How long "  draw online " takes per scroll-bar step of a passive window: the
 // hand-over, the reading of the fifteen fields and the full sweep with its
 // drawing. Not a test; run it by hand.
-#include "crossovers/filterengine.h"
+#include "crossovers/fltsim_calc.h"
 #include "crossovers/fltsim.h"
 #include "crossovers/ptp12.h"
 #include "platform/application.h"

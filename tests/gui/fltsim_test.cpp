@@ -2,7 +2,7 @@
 // component fields and their zero rule, the window's buttons and bad input.
 #include "harness.h"
 
-#include "crossovers/filterengine.h"
+#include "crossovers/fltsim_calc.h"
 #include "crossovers/fltsim.h"
 #include "crossovers/rlc.h"
 #include "platform/image.h"

@@ -1,4 +1,4 @@
-#include "filterengine.h"
+#include "fltsim_calc.h"
 
 #include <cfenv>
 #include <cmath>
