@@ -1,0 +1,108 @@
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every dialog with `answer` and restores the real dialog and the
+// current directory afterwards.
+class ScriptedDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QDir(folder.path()).mkpath(QStringLiteral("doc"));
+        QDir(folder.path()).mkpath(QStringLiteral("other"));
+        QDir::setCurrent(folder.path());
+        SetFileDialogRunner([this](const TFileDialog &dialog) -> std::optional<QString> {
+            seenDir = dialog.InitialDir;
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        SetFileDialogRunner({});
+        QDir::setCurrent(startDir);
+    }
+
+    QString startDir = QDir::currentPath();
+    QTemporaryDir folder;
+    std::optional<QString> answer;
+    QString seenDir;
+};
+
+TEST_F(ScriptedDialogs, OkGivesTheFullPathAndMovesTheCurrentDirectory)
+{
+    TOpenDialog dialog;
+    dialog.InitialDir = folder.path() + QStringLiteral("/doc");
+    answer = folder.path() + QStringLiteral("/other/a.TXT");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(seenDir, folder.path() + QStringLiteral("/doc"));
+    EXPECT_EQ(dialog.FileName, folder.path() + QStringLiteral("/other/a.TXT"));
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.path() + QStringLiteral("/other")).canonicalPath());
+}
+
+TEST_F(ScriptedDialogs, NoChangeDirKeepsTheCurrentDirectory)
+{
+    TSaveDialog dialog;
+    dialog.NoChangeDir = true;
+    answer = folder.path() + QStringLiteral("/other/a.TXT");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+}
+
+TEST_F(ScriptedDialogs, DefaultExtensionOnlyForANameWithoutOne)
+{
+    const struct {
+        const char *typed;
+        const char *expected;
+    } cases[] = {{"doc/table", "doc/table.TXT"}, {"doc/table.txt", "doc/table.txt"}, {"doc/t.a.b", "doc/t.a.b"}};
+    for (const auto &c : cases) {
+        TSaveDialog dialog;
+        dialog.InitialDir = folder.path();
+        dialog.DefaultExt = QStringLiteral("TXT");
+        answer = folder.path() + QLatin1Char('/') + QString::fromLatin1(c.typed);
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName, folder.path() + QLatin1Char('/') + QString::fromLatin1(c.expected)) << c.typed;
+    }
+}
+
+TEST_F(ScriptedDialogs, CancelChangesNothing)
+{
+    TOpenDialog dialog;
+    dialog.FileName = QStringLiteral("kept.TXT");
+    answer.reset();
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, QStringLiteral("kept.TXT"));
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+}
+
+TEST(FileDialogFilter, DescriptionsStayAndPatternsMatchEitherCase)
+{
+    TOpenDialog dialog;
+    dialog.Filter = QStringLiteral("HTML Dateien (*.HTML)|*.HTM");
+    EXPECT_EQ(dialog.NameFilters(), QStringList{QStringLiteral("HTML Dateien (*.HTML) (*.[Hh][Tt][Mm])")});
+
+    QFileDialog qt;
+    dialog.Configure(qt);
+    EXPECT_TRUE(qt.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(qt.acceptMode(), QFileDialog::AcceptOpen);
+}
+
+TEST(FileDialogFilter, SaveDialogAsksBeforeReplacingOnlyWhenTold)
+{
+    TSaveDialog dialog;
+    QFileDialog plain;
+    dialog.Configure(plain);
+    EXPECT_TRUE(plain.testOption(QFileDialog::DontConfirmOverwrite));
+    dialog.OverwritePrompt = true;
+    QFileDialog asking;
+    dialog.Configure(asking);
+    EXPECT_FALSE(asking.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(asking.acceptMode(), QFileDialog::AcceptSave);
+}
+
+} // namespace
