@@ -121,6 +121,17 @@ void CreateWindowSet()
     CreateForm(Form47);
 }
 
+void ReplaceWindow(TForm *old, TForm *fresh)
+{
+    const qsizetype at = createdWindows().indexOf(old);
+    if (at < 0 || fresh == old)
+        return;
+    createdWindows()[at] = fresh;
+    if (TForm::MainForm() == old)
+        TForm::SetMainForm(fresh);
+    delete old;
+}
+
 void DestroyWindowSet()
 {
     qDeleteAll(createdWindows());

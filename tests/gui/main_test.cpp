@@ -4,10 +4,12 @@
 
 #include "platform/printing.h"
 #include "platform/sysutils.h"
+#include "enclosures/reflex.h"
 #include "shell/main.h"
 
 #include <QDate>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -33,7 +35,7 @@ TEST(MainWindow, LooksAsDesigned)
 
 TEST(MainWindow, OpeningAnimationGrowsTheWindowOnItsFirst35TicksOnly)
 {
-    // Fresh from creation: no tick has run in this test program before.
+    FreshWindow(Form1); // as start-up leaves it, whatever other tests ticked
     ASSERT_EQ(Form1->OpeningCounter(), 0);
     EXPECT_EQ(Form1->StatusBar1->PanelText(0), "Zeit");
     EXPECT_EQ(Form1->StatusBar1->PanelText(1), "Datum");
@@ -204,19 +206,59 @@ TEST(MainWindow, GreyedEntriesDoNothing)
         }
 }
 
+// A window print written to a PDF file: one page holding a picture.
+void expectOnePagePicture(const QString &path)
+{
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray content = pdf.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
+    EXPECT_TRUE(content.contains("/Subtype /Image"));
+}
+
 TEST(WindowPrint, PrintsTheClientAreaOnOnePage)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("window.pdf");
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(file);
-    Form1->Print();
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray content = pdf.readAll();
-    EXPECT_TRUE(content.startsWith("%PDF"));
-    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
-    EXPECT_TRUE(content.contains("/Subtype /Image"));
+    // A window of its own: a shared one's size depends on what ran before.
+    TForm window;
+    window.setCentralWidget(new QLabel(QStringLiteral("client area")));
+    window.resize(200, 120);
+    window.Print();
+    expectOnePagePicture(file);
+}
+
+TEST(WindowPrint, WithoutAPrinterPrintSaysSoAndTheNextChoiceInPrintersetupIsHonoured)
+{
+    // Qt's printer where no printer is installed: PDF output without a file.
+    Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer().setOutputFileName(QString());
+    Form2->drucken1->trigger(); // the box window's "print"
+    EXPECT_EQ(TakeErrors(), QStringList{"There is no printer to print on. Choose a printer or a PDF file with "
+                                        "\"Printersetup\" in the main window's File menu."});
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("box.pdf");
+    SetPrinterSetupRunner([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    });
+    Form1->dr1->trigger(); // "Printersetup"
+    SetPrinterSetupRunner({});
+    Form2->drucken1->trigger();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    expectOnePagePicture(file);
+}
+
+TEST(WindowPrint, AFileThatCannotBeWrittenIsNamed)
+{
+    Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer().setOutputFileName(QStringLiteral("/no such folder/box.pdf"));
+    Form2->drucken1->trigger();
+    EXPECT_EQ(TakeErrors(), QStringList{"The PDF file \"/no such folder/box.pdf\" cannot be written."});
 }
 
 } // namespace
