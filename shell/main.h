@@ -22,6 +22,9 @@ private:
     void dr1Click();
     void Beenden1Click();
 
+    // Milliseconds the clock's tick waits past a new second, so that a timer
+    // firing a little early still finds the new second.
+    static constexpr int ClockMargin = 2;
     int openingCounter_ = 0;
     long long clockSecond_ = -1;
     QString timeText_;

@@ -8,6 +8,7 @@
 #include "shell/main.h"
 
 #include <QDate>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,33 @@ TEST(MainWindow, OpeningAnimationGrowsTheWindowOnItsFirst35TicksOnly)
         Form1->Timer1Timer();
     EXPECT_EQ(Form1->Height(), 200);
     EXPECT_EQ(Form1->OpeningCounter(), 350);
+}
+
+TEST(MainWindow, OnceOpenTheClockWakesTheProgramOnlyAtEachNewSecond)
+{
+    FreshWindow(Form1);
+    int ticks = 0;
+    const TNotifyEvent tick = Form1->Timer1->OnTimer;
+    Form1->Timer1->OnTimer = [&] {
+        ++ticks;
+        tick();
+    };
+    const auto runLoopFor = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    for (int waited = 0; Form1->OpeningCounter() < 350 && waited < 5000; waited += 100)
+        runLoopFor(100); // the opening: 35 ticks, as fast as the timer goes
+    ASSERT_EQ(Form1->OpeningCounter(), 350);
+    ticks = 0;
+    runLoopFor(2500);
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 4);
+    // The clock still shows the second that is running.
+    const QString shown = Form1->StatusBar1->PanelText(0);
+    const QTime now = QTime::currentTime();
+    EXPECT_TRUE(shown == TimeToStr(now) || shown == TimeToStr(now.addSecs(-1))) << shown.toStdString();
 }
 
 TEST(MainWindow, StatusBarShowsTimeAndDateWithTheSystemName)
