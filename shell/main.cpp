@@ -46,7 +46,6 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    move(0, 0);
     SetColor(clTeal);
 
     QFont big = Label4->font();
