@@ -10,7 +10,7 @@ packages=(
   # A real comma locale for the tests of number texts.
   locales
   # A display and a window manager for the placement tests.
-  xvfb xauth openbox
+  xvfb xauth openbox x11-utils
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

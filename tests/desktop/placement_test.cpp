@@ -112,6 +112,7 @@ TEST(Placement, TheBoxWindowIsAsTallAtStartAsAfterSwitchingBackToVented)
     EXPECT_TRUE(waitFor([] { return Form2->Height() == 280; })) << Form2->Height();
     settle();
     EXPECT_EQ(Form2->frameGeometry().topLeft(), QPoint(300, 200));
+    FreshWindow(Form2); // a box window that has not been moved, for the other tests
 }
 
 } // namespace
