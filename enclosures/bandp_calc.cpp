@@ -1,6 +1,6 @@
 #include "bandp_calc.h"
 
-void ComputeBandpass(Ext fl, Ext A, Ext t, const BandpassDriver &driver, BandpassResults &r)
+void DimensionBandpass(Ext fl, Ext A, Ext t, const BandpassDriver &driver, BandpassResults &r)
 {
     const Ext V = driver.V;
     const Ext fs = driver.fs;

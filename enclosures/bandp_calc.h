@@ -30,4 +30,4 @@ struct BandpassResults {
 // chamber factor t (0.1 .. 3.0; it sets Qtc = sqrt(t / 2) for any driver).
 // The results are written one by one, so that a fault (a zero divisor, the
 // root or logarithm of a negative number) leaves those computed before it.
-void ComputeBandpass(Ext fl, Ext A, Ext t, const BandpassDriver &driver, BandpassResults &results);
+void DimensionBandpass(Ext fl, Ext A, Ext t, const BandpassDriver &driver, BandpassResults &results);

@@ -2,7 +2,7 @@
 
 #include "platform/sysutils.h"
 
-void ComputeHornDimensions(Ext dh, Ext f, HornProfile profile, HornDimensions &h)
+void DimensionHorn(Ext dh, Ext f, HornProfile profile, HornDimensions &h)
 {
     h.k = 0;
     h.rh = dh / Ext(2);

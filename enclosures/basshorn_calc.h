@@ -22,7 +22,7 @@ struct HornDimensions {
 
 // Neck diameter dh in cm, cut-off frequency f in Hz. Written one by one, in
 // the order of the computation.
-void ComputeHornDimensions(Ext dh, Ext f, HornProfile profile, HornDimensions &horn);
+void DimensionHorn(Ext dh, Ext f, HornProfile profile, HornDimensions &horn);
 
 // The exponential profile's constant at cut-off frequency f.
 Ext ExpoHornConstant(Ext f);

@@ -1,6 +1,6 @@
 #include "tml_calc.h"
 
-void ComputeTransmissionLine(Ext D, Ext c, Ext Fs, TransmissionLine &line)
+void DimensionTransmissionLine(Ext D, Ext c, Ext Fs, TransmissionLine &line)
 {
     line.b = D * Ext(1.1L);
     line.Aoe = line.b * line.b / Ext(3);

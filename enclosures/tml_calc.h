@@ -13,7 +13,7 @@ struct TransmissionLine {
 // Driver diameter D in cm, sound velocity c inside the line in m/s, driver
 // resonance Fs in Hz. The results are written one by one, so that a fault
 // (Fs 0) leaves those computed before it.
-void ComputeTransmissionLine(Ext D, Ext c, Ext Fs, TransmissionLine &line);
+void DimensionTransmissionLine(Ext D, Ext c, Ext Fs, TransmissionLine &line);
 
 // Below this Qts the driver is unfit for a line (0.45 itself is accepted).
 bool QtsTooSmallForLine(Ext qts);

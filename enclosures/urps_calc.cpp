@@ -7,7 +7,7 @@ const Ext A0 = 0.0001L;
 const Ext K1 = 1000000;
 } // namespace
 
-void ComputeUrpsEqualizer(const UrpsInputs &in, UrpsEqualizer &eq)
+void DesignUrpsEqualizer(const UrpsInputs &in, UrpsEqualizer &eq)
 {
     eq.Vx = in.VAS / (in.Qp * in.Qp / (in.Qts * in.Qts) - Ext(1));
     const Ext r = Sqrt(in.VAS / in.VB + Ext(1));

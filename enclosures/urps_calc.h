@@ -31,7 +31,7 @@ struct UrpsEqualizer {
 
 // The results are written one by one, so that a fault (Qp equal to Qts, Fs
 // 0, k -1, ...) leaves those computed before it.
-void ComputeUrpsEqualizer(const UrpsInputs &in, UrpsEqualizer &eq);
+void DesignUrpsEqualizer(const UrpsInputs &in, UrpsEqualizer &eq);
 
 // The coefficients of the fourth-order box model, tuned to 0.0001 Hz with a
 // leakage Q of 1000000: a closed box of resonance f0 * sqrt(1 + VAS / V) and

@@ -40,7 +40,7 @@ TEST(BandpassCalc, KnownBoxes)
     };
     for (const Case &c : cases) {
         BandpassResults r;
-        ComputeBandpass(c.fl, c.A, c.t, c.driver, r);
+        DimensionBandpass(c.fl, c.A, c.t, c.driver, r);
         const QString shown[9] = {f1(r.VB1), f1(r.VB2), f1(r.Lr),     f0(r.Fb),    f1(r.gain),
                                   f3(r.Qtc), f0(r.f3high), f0(r.C), f0(r.ripple)};
         for (int i = 0; i < 9; ++i)
@@ -70,7 +70,7 @@ TEST(BandpassCalc, FaultsKeepTheResultsComputedBeforeThem)
         const Ext old = -12345;
         BandpassResults r{old, old, old, old, old, old, old, old, old};
         try {
-            ComputeBandpass(f.fl, 123, 1, f.driver, r);
+            DimensionBandpass(f.fl, 123, 1, f.driver, r);
             ADD_FAILURE() << f.what << ": no fault";
         } catch (const EMathError &e) {
             EXPECT_EQ(e.Message().toStdString(), f.message) << f.what;

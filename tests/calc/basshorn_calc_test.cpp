@@ -26,7 +26,7 @@ TEST(BasshornCalc, Dimensions)
     };
     for (const Case &c : cases) {
         HornDimensions h;
-        ComputeHornDimensions(c.dh, c.f, c.profile, h);
+        DimensionHorn(c.dh, c.f, c.profile, h);
         EXPECT_EQ(h.k, Ext(0)) << c.what;
         EXPECT_EQ(h.rh, c.dh / Ext(2)) << c.what;
         const std::pair<const char *, std::string> shown[] = {{c.AH, fixed("%1.0f", h.AH)},
@@ -44,7 +44,7 @@ TEST(BasshornCalc, Dimensions)
 TEST(BasshornCalc, ProfileDiametersAtTheDefaults)
 {
     HornDimensions h;
-    ComputeHornDimensions(23.4L, 55, HornProfile::Expo, h);
+    DimensionHorn(23.4L, 55, HornProfile::Expo, h);
     const Ext k = ExpoHornConstant(55);
     EXPECT_EQ(fixed("%1.1f", k), "2.0");
     const Ext s = ConeSlope(h.rh, h.rM, h.L);

@@ -19,7 +19,7 @@ TEST(TransmissionLineCalc, KnownLines)
     };
     for (const Case &c : cases) {
         TransmissionLine line;
-        ComputeTransmissionLine(c.D, c.c, c.Fs, line);
+        DimensionTransmissionLine(c.D, c.c, c.Fs, line);
         const auto shown = [](Ext v) { return Format(QStringLiteral("%1.1f"), {v}).toStdString(); };
         EXPECT_EQ(shown(line.L), c.L);
         EXPECT_EQ(shown(line.b), c.b);
@@ -31,7 +31,7 @@ TEST(TransmissionLineCalc, KnownLines)
 TEST(TransmissionLineCalc, ZeroFsStopsAtTheLengthAfterWidthAndEndProfile)
 {
     TransmissionLine line{1, 2, 3, 4};
-    EXPECT_THROW(ComputeTransmissionLine(20, 280, 0, line), EZeroDivide);
+    EXPECT_THROW(DimensionTransmissionLine(20, 280, 0, line), EZeroDivide);
     EXPECT_EQ(line.L, Ext(1));
     EXPECT_EQ(line.Aa, Ext(3));
     EXPECT_EQ(Format(QStringLiteral("%1.1f"), {line.b}), "22.0");

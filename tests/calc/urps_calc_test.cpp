@@ -14,7 +14,7 @@ std::string fixed(const char *pattern, Ext v) { return Format(QString::fromLatin
 TEST(UrpsCalc, DefaultEqualizer)
 {
     UrpsEqualizer eq;
-    ComputeUrpsEqualizer(defaults, eq);
+    DesignUrpsEqualizer(defaults, eq);
     EXPECT_EQ(fixed("%1.2f", eq.Vx), "100.06");
     EXPECT_EQ(fixed("%1.0f", eq.fc), "99");
     EXPECT_EQ(fixed("%1.3f", eq.Qtc), "1.658");
@@ -38,7 +38,7 @@ TEST(UrpsCalc, TransformConstantChangesSignBetween42And43Hz)
         UrpsInputs in = defaults;
         in.fp = c.fp;
         UrpsEqualizer eq;
-        ComputeUrpsEqualizer(in, eq);
+        DesignUrpsEqualizer(in, eq);
         EXPECT_EQ(fixed("%1.3f", eq.k), c.k);
         if (c.R2) {
             EXPECT_EQ(kOhm(eq.R2), c.R2);
@@ -74,7 +74,7 @@ TEST(UrpsCalc, FaultsKeepTheValuesComputedBeforeThem)
         const Ext old = -12345;
         UrpsEqualizer eq{old, old, old, old, old, old, old, old, old};
         try {
-            ComputeUrpsEqualizer(f.in, eq);
+            DesignUrpsEqualizer(f.in, eq);
             ADD_FAILURE() << f.what << ": no fault";
         } catch (const EMathError &e) {
             EXPECT_EQ(e.Message().toStdString(), f.message) << f.what;
@@ -88,7 +88,7 @@ TEST(UrpsCalc, FaultsKeepTheValuesComputedBeforeThem)
 TEST(UrpsCalc, BoxModelLevels)
 {
     UrpsEqualizer eq;
-    ComputeUrpsEqualizer(defaults, eq);
+    DesignUrpsEqualizer(defaults, eq);
     struct Case {
         const char *what;
         BoxModel model;
