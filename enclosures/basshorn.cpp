@@ -1,6 +1,7 @@
 #include "basshorn.h"
 
 #include "enclosures/expohlp.h"
+#include "enclosures/heldrepaint.h"
 #include "platform/sysutils.h"
 
 #include <QDir>
@@ -17,15 +18,19 @@ const int HypoNeckMinimum = 1200; // 12 cm: the hyperbolic profile needs a wide 
 const int FrequencyMaximum = 1000;
 const int HypoFrequencyMaximum = 200;
 
-QString LengthLine(const char *pattern, Ext L)
+QString LengthLine(Ext L, bool withDecimal)
 {
-    return Format(QStringLiteral("Hornlength                                        = ") + QLatin1String(pattern)
-                      + QStringLiteral(" cm"),
-                  {L});
+    return QStringLiteral("Hornlength                                        = ")
+           + Format(withDecimal ? QStringLiteral("%10.1f") : QStringLiteral("%10.0f"), {L}) + QStringLiteral(" cm");
 }
 QString HornConstantLine(Ext k)
 {
-    return Format(QStringLiteral("HornConstant                                 = %10.1f"), {k});
+    return QStringLiteral("HornConstant                                 = ") + Format(QStringLiteral("%10.1f"), {k});
+}
+QString MouthLine(Ext d)
+{
+    return QStringLiteral("Mouthdiameter     dM               = ") + Format(QStringLiteral("%10.1f"), {d})
+           + QStringLiteral(" cm");
 }
 } // namespace
 
@@ -86,7 +91,7 @@ void TForm8::ComputeHornDimensions()
     Label19->SetCaption(Format(QStringLiteral("AM  = %1.0f qcm"), {horn.AM}));
     Label20->SetCaption(Format(QStringLiteral("AH = %1.0f qcm "), {horn.AH}));
     Label5->SetCaption(HornConstantLine(horn.k));
-    Label3->SetCaption(LengthLine("%10.1f", horn.L));
+    Label3->SetCaption(LengthLine(horn.L, true));
 }
 
 void TForm8::ShowLengthWarning()
@@ -125,15 +130,17 @@ void TForm8::DrawContourBackground()
 void TForm8::TraceHornProfile()
 {
     ShowLengthWarning();
+    const HeldRepaint oneRepaint(Image1);
     DrawContourBackground();
     memo1->Clear();
+    pending = {};
     const std::int64_t n = Round(horn.L);
     for (int x = 1; x <= n; ++x) {
         switch (profile) {
         case HornProfile::Expo:
             horn.k = ExpoHornConstant(f);
             d = ExpoDiameter(x, horn.rh, horn.k);
-            Label5->SetCaption(HornConstantLine(horn.k));
+            pending.hornConstant = horn.k;
             break;
         case HornProfile::Cone:
             s = ConeSlope(horn.rh, horn.rM, horn.L);
@@ -154,23 +161,50 @@ void TForm8::TraceHornProfile()
         }
         if (d > Ext(2) * horn.rM)
             break;
-        ScrollBar2->SetMax(FrequencyMaximum);
+        SetFrequencyMaximum(FrequencyMaximum);
         // The hyperbolic trace measures its length in steps.
         if (profile == HornProfile::Hypo) {
             horn.L = x;
-            ScrollBar2->SetMax(HypoFrequencyMaximum);
-            Label3->SetCaption(LengthLine("%10.0f", horn.L));
+            SetFrequencyMaximum(HypoFrequencyMaximum);
+            pending.length = horn.L;
+            pending.lengthWithDecimal = false;
             ShowLengthWarning();
         }
-        Label4->SetCaption(Format(QStringLiteral("Mouthdiameter     dM               = %10.1f cm"), {d}));
+        pending.mouth = d;
         if (CheckBox3->Checked()) {
-            memo1->appendPlainText(HornTableLine(d, x));
-            // Like the bar it stands for, a position beyond the maximum stops there.
+            pending.tableLines.append(HornTableLine(d, x));
+            // Like the bar it stands for, a position beyond the maximum stops
+            // there. The bar repaints itself as it grows.
             ProgressBar1->SetPosition(std::min(x, ProgressBar1->maximum()));
             ProgressBar1->setMaximum(static_cast<int>(Round(horn.L)));
-            Label3->SetCaption(LengthLine("%10.1f", horn.L));
+            pending.length = horn.L;
+            pending.lengthWithDecimal = true;
         }
     }
+    ShowStepOutput();
+}
+
+// Lowering the maximum below the frequency moves the bar and runs its change
+// handler here, which traces anew: what this trace has shown so far goes on
+// screen first, as if it had been written step by step.
+void TForm8::SetFrequencyMaximum(int maximum)
+{
+    if (ScrollBar2->Position() > maximum)
+        ShowStepOutput();
+    ScrollBar2->SetMax(maximum);
+}
+
+void TForm8::ShowStepOutput()
+{
+    if (pending.length)
+        Label3->SetCaption(LengthLine(*pending.length, pending.lengthWithDecimal));
+    if (pending.mouth)
+        Label4->SetCaption(MouthLine(*pending.mouth));
+    if (pending.hornConstant)
+        Label5->SetCaption(HornConstantLine(*pending.hornConstant));
+    if (!pending.tableLines.isEmpty())
+        memo1->appendPlainText(pending.tableLines.join(QLatin1Char('\n')));
+    pending = {};
 }
 
 void TForm8::ScrollBar1Change()

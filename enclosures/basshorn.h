@@ -10,6 +10,10 @@
 #include "platform/form.h"
 #include "ui_basshorn.h"
 
+#include <QStringList>
+
+#include <optional>
+
 class TForm8 : public TForm, public Ui::TForm8 {
     Q_OBJECT
 public:
@@ -37,6 +41,8 @@ private:
     void DrawContourBackground();
     void ShowLengthWarning();
     void SaveTable(const QString &fileName) const;
+    void SetFrequencyMaximum(int maximum);
+    void ShowStepOutput();
 
     // Kept between runs: a trace interrupted by the frequency bar's own
     // change handler goes on with what that run left here.
@@ -45,6 +51,19 @@ private:
     HornDimensions horn;
     Ext s; // slope of the cone at the current step
     Ext d; // diameter at the current step; the last step traced keeps it
+
+    // What the trace writes at every step, of which only the last step's
+    // stays: held here and written when the trace ends or lets another
+    // handler run. Formatting it at all 790 steps of a long horn would cost
+    // more than the trace itself.
+    struct StepOutput {
+        std::optional<Ext> mouth;
+        std::optional<Ext> hornConstant;
+        std::optional<Ext> length;
+        bool lengthWithDecimal = false;
+        QStringList tableLines;
+    };
+    StepOutput pending;
 };
 
 extern TForm8 *Form8;

@@ -1,5 +1,6 @@
 #include "urps.h"
 
+#include "enclosures/heldrepaint.h"
 #include "enclosures/responsediagram.h"
 #include "enclosures/urpshlp.h"
 #include "platform/sysutils.h"
@@ -69,6 +70,7 @@ void TForm10::FormCreate()
 void TForm10::Recalculate()
 {
     ComputeUrpsEqualizer();
+    const HeldRepaint oneRepaint(Image2);
     DrawResponseGrid(Image2);
     PlotUrpsResponse();
     ShowUrpsResults();
