@@ -1,5 +1,6 @@
 // The main window: its look, menu bar, clock and opening animation, and the
 // window print every "print" entry uses.
+#include "document_commands.h"
 #include "harness.h"
 
 #include "platform/printing.h"
@@ -7,6 +8,7 @@
 #include "shell/main.h"
 
 #include <QDate>
+#include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -219,4 +221,69 @@ TEST(WindowPrint, PrintsTheClientAreaOnOnePage)
     EXPECT_TRUE(content.contains("/Subtype /Image"));
 }
 
+// Stands in for the desktop's default program: records what it is handed.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> handed;
+public slots:
+    void open(const QUrl &url) { handed << url; }
+};
+
+class HtmlCommand : public DocumentCommands {
+protected:
+    void SetUp() override
+    {
+        DocumentCommands::SetUp();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        DocumentCommands::TearDown();
+    }
+    DesktopStandIn desktop;
+};
+
+TEST_F(HtmlCommand, HandsTheChosenPageToTheDesktopAsAFileNotACommand)
+{
+    // Blanks, '#', ';' and '$' in a name stay part of the file's name.
+    const QString page = path("doc/html/Bass reflex #2; $(rm).htm");
+    ASSERT_TRUE(WriteFixture(page, "<html></html>"));
+    Form1->OpenDialog1.FileName = path("doc/earlier.JPG");
+    answers.push_back(page);
+    Form1->HTMLffnen1->trigger();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind(), TFileDialog::Kind::Open);
+    EXPECT_EQ(seen[0].InitialDir, path("doc/html"));
+    EXPECT_EQ(seen[0].Filter, "HTML Dateien (*.HTML)|*.HTM");
+    EXPECT_EQ(seen[0].DefaultExt, "htm");
+    EXPECT_EQ(seen[0].FileName, path("doc/earlier.JPG"));
+    EXPECT_EQ(Form1->RememberedDirectory(), root);
+    EXPECT_EQ(QDir::currentPath(), path("doc/html"));
+    ASSERT_EQ(desktop.handed.size(), 1);
+    EXPECT_TRUE(desktop.handed[0].isLocalFile());
+    EXPECT_EQ(desktop.handed[0].toLocalFile(), page);
+}
+
+TEST_F(HtmlCommand, CancelHandsNothingOver)
+{
+    answers.push_back(std::nullopt);
+    Form1->HTMLffnen1->trigger();
+    EXPECT_TRUE(desktop.handed.isEmpty());
+    EXPECT_EQ(Form1->RememberedDirectory(), root);
+}
+
+TEST_F(HtmlCommand, APageNoProgramTakesIsNotReported)
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_TRUE(WriteFixture(path("doc/html/page.htm"), "<html></html>"));
+    answers.push_back(path("doc/html/page.htm"));
+    Form1->HTMLffnen1->trigger();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
 } // namespace
+
+#include "main_test.moc"

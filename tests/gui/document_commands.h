@@ -1,0 +1,83 @@
+#pragma once
+// The fixture of the document commands' tests: a temporary folder with its
+// `doc` and `doc/html` folders as the current directory, and file dialogs
+// answered from a script while every dialog run is recorded as it was set up.
+#include "harness.h"
+
+#include "platform/dialogs.h"
+#include "testfiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+class DocumentCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        OpenToEveryone(folder_.path());
+        root = QDir(folder_.path()).canonicalPath();
+        QDir(root).mkpath(QStringLiteral("doc/html"));
+        startDir_ = QDir::currentPath();
+        QDir::setCurrent(root);
+        SetFileDialogRunner([this](const TFileDialog &dialog) -> std::optional<QString> {
+            seen.push_back(dialog);
+            if (answers.empty()) {
+                ADD_FAILURE() << "a dialog nobody expected";
+                return std::nullopt;
+            }
+            const std::optional<QString> answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        TakeErrors();
+    }
+
+    void TearDown() override
+    {
+        SetFileDialogRunner({});
+        QDir::setCurrent(startDir_);
+        EXPECT_TRUE(answers.empty()) << "dialogs that never ran";
+        EXPECT_TRUE(TakeErrors().isEmpty());
+    }
+
+    // A path below the temporary folder.
+    QString path(const QString &relative) const { return root + QLatin1Char('/') + relative; }
+
+    // Chooses the entry and, in the dialog it runs, the file at `relative`.
+    void choose(QAction *entry, const QString &relative)
+    {
+        answers.push_back(path(relative));
+        entry->trigger();
+    }
+
+    // The same with the rights of an ordinary user, who may not read or
+    // write everything root may. Returns the errors shown.
+    QStringList chooseAsOrdinaryUser(QAction *entry, const QString &relative)
+    {
+        answers.push_back(path(relative));
+        {
+            AsOrdinaryUser ordinary;
+            entry->trigger();
+        }
+        return TakeErrors();
+    }
+
+    // The answers of the next dialogs, in order: a path for OK, nothing for
+    // Cancel.
+    std::deque<std::optional<QString>> answers;
+    // Every dialog run, as the command had set it up.
+    std::vector<TFileDialog> seen;
+    // The temporary folder, the current directory at the start of a test.
+    QString root;
+
+private:
+    QTemporaryDir folder_;
+    QString startDir_;
+};
