@@ -94,9 +94,9 @@ private:
     std::unique_ptr<QProgressDialog> window_;
 };
 
-// A write that stops short (a full disk, a size limit) is no error to the
-// file, which would commit the shortened copy; so the rest is written until
-// the system says why it cannot.
+// Qt takes a write that stops short (a disk that fills up, a size limit) for
+// a success of fewer bytes, and would commit the shortened copy; so the rest
+// is written until the system says why it cannot.
 bool writeAll(QSaveFile &out, const QByteArray &piece)
 {
     qint64 written = 0;
