@@ -1,7 +1,9 @@
 #include "main.h"
 
 #include "platform/desktop.h"
+#include "platform/inifile.h"
 #include "platform/printing.h"
+#include "platform/process.h"
 #include "platform/sysutils.h"
 #include "shell/documents.h"
 #include "shell/editor.h"
@@ -47,6 +49,13 @@
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+// The ID that switches the hidden tool mode on. It guards nothing a user could
+// not do anyway (its entries start programs and show a calculator), and the ID
+// it is compared with stands in plain text in the settings file.
+constexpr int AccessCode = 619;
+} // namespace
+
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
@@ -76,7 +85,15 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     bindMenu();
 }
 
-void TForm1::FormCreate() {}
+void TForm1::FormCreate()
+{
+    const TIniFile settings(SettingsFileName());
+    id_ = settings.ReadInteger(QStringLiteral("parameter"), QStringLiteral("id"), 0);
+    if (id_ == AccessCode) {
+        for (QAction *entry : {Mulcalc1, Analyzer1, Aufstellung1, Rechner1})
+            entry->setEnabled(true);
+    }
+}
 
 void TForm1::bindMenu()
 {
@@ -123,10 +140,13 @@ void TForm1::bindMenu()
 
     show(Membranhub1, Form34);
     show(LEDVorwiderstand1, Form43);
-    show(Rechner1, Form33);
+    OnMenuClick(Analyzer1, [this] { Analyzer1Click(); });
+    OnMenuClick(Mulcalc1, [this] { Mulcalc1Click(); });
+    OnMenuClick(Rechner1, [this] { Rechner1Click(); });
     show(Einstellungen1, Form47);
 
     show(Folmeln1, Form6);
+    OnMenuClick(Aufstellung1, [this] { Aufstellung1Click(); });
     show(ber1, Form4);
 }
 
@@ -187,6 +207,14 @@ void TForm1::HTMLffnen1Click()
     if (runOpenDialog(QStringLiteral("doc/html"), kHtmlFilter, QStringLiteral("htm")))
         OpenWithDefaultProgram(OpenDialog1.FileName);
 }
+
+void TForm1::Analyzer1Click() { StartDetachedInCurrentDirectory(QStringLiteral("TrueRTA_3/truerta.exe")); }
+
+void TForm1::Mulcalc1Click() { StartDetachedInCurrentDirectory(QStringLiteral("mulcora.exe")); }
+
+void TForm1::Aufstellung1Click() { StartDetachedInCurrentDirectory(QStringLiteral("browse.exe")); }
+
+void TForm1::Rechner1Click() { Form33->Show(); }
 
 void TForm1::dr1Click() { ExecutePrinterSetup(this); }
 

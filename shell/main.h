@@ -33,6 +33,16 @@ public:
     TOpenDialog OpenDialog1;
     TSaveDialog SaveDialog1;
 
+    // The hidden tool mode's entries: three outside programs and the
+    // assorted calculator.
+    void Analyzer1Click();
+    void Mulcalc1Click();
+    void Aufstellung1Click();
+    void Rechner1Click();
+
+    // The ID read from the settings file at creation, fixed for the run.
+    int Id() const { return id_; }
+
 private:
     void bindMenu();
     // Remembers the current directory and runs the shared open dialog from
@@ -40,6 +50,8 @@ private:
     bool runOpenDialog(const QString &below, const QString &filter, const QString &defaultExt);
     void dr1Click();
     void Beenden1Click();
+
+    int id_ = 0;
 
     int openingCounter_ = 0;
     QString rememberedDir_;

@@ -1,36 +1,18 @@
 #pragma once
 // Fixture files for the tests of the file commands, made by the tests
-// themselves in temporary folders: texts, JPEG pictures encoded with
-// libjpeg's compressor, and a guard that checks file permissions as for an
-// ordinary user even when the tests run as root.
+// themselves in scratch folders: JPEG pictures encoded with libjpeg's
+// compressor, and folders and files with the permissions a test needs.
+#include "scratchfolder.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 #include <jpeglib.h>
-
-// Writes `bytes` to `path`, creating the folders on the way.
-inline bool WriteFixture(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The file's bytes; empty when it cannot be read.
-inline QByteArray ReadFixture(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // `picture` as a JPEG file's bytes: a colour JPEG, or a one-channel grey one.
 inline QByteArray EncodeJpeg(const QImage &picture, bool grey = false)
@@ -73,31 +55,21 @@ inline QImage QuarteredPicture(int width, int height)
     return picture;
 }
 
-// While it lives, files are opened with the rights of the user "nobody", so
-// that missing permissions count even when the tests run as root, who may
-// read and write everything. Only the file-system identity of this thread
-// changes; nothing else about the process does.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser()
-    {
-        if (geteuid() == 0)
-            setfsuid(65534);
-    }
-    ~AsOrdinaryUser()
-    {
-        if (geteuid() == 0)
-            setfsuid(0);
-    }
-    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
-    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
-};
-
-// A temporary folder that an ordinary user may enter (QTemporaryDir makes
-// its folders for their owner alone).
+// A folder everyone may enter and read, that only its owner may write to;
+// a scratch folder starts as its owner's alone.
 inline void OpenToEveryone(const QString &folder)
 {
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                       | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
                                       | QFileDevice::ExeGroup);
 }
+
+// A folder everyone may enter and read but nobody may write to.
+inline void MakeReadOnlyFolder(const QString &folder)
+{
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther);
+}
+
+// A file nobody but root may read.
+inline void LockFile(const QString &file) { QFile::setPermissions(file, QFileDevice::Permissions()); }

@@ -1,5 +1,5 @@
 #pragma once
-// The fixture of the document commands' tests: a temporary folder with its
+// The fixture of the document commands' tests: a scratch folder with its
 // `doc` and `doc/html` folders as the current directory, and file dialogs
 // answered from a script while every dialog run is recorded as it was set up.
 #include "harness.h"
@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -20,12 +19,9 @@ class DocumentCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder_.isValid());
-        OpenToEveryone(folder_.path());
-        root = QDir(folder_.path()).canonicalPath();
+        OpenToEveryone(folder.path());
+        root = folder.path();
         QDir(root).mkpath(QStringLiteral("doc/html"));
-        startDir_ = QDir::currentPath();
-        QDir::setCurrent(root);
         SetFileDialogRunner([this](const TFileDialog &dialog) -> std::optional<QString> {
             seen.push_back(dialog);
             if (answers.empty()) {
@@ -42,13 +38,12 @@ protected:
     void TearDown() override
     {
         SetFileDialogRunner({});
-        QDir::setCurrent(startDir_);
         EXPECT_TRUE(answers.empty()) << "dialogs that never ran";
         EXPECT_TRUE(TakeErrors().isEmpty());
     }
 
-    // A path below the temporary folder.
-    QString path(const QString &relative) const { return root + QLatin1Char('/') + relative; }
+    // A path below the scratch folder.
+    QString path(const QString &relative) const { return folder.filePath(relative); }
 
     // Chooses the entry and, in the dialog it runs, the file at `relative`.
     void choose(QAction *entry, const QString &relative)
@@ -69,15 +64,13 @@ protected:
         return TakeErrors();
     }
 
+    // The current directory for the test, until it ends.
+    ScratchFolder folder;
+    // Its path, the current directory at the start of a test.
+    QString root;
     // The answers of the next dialogs, in order: a path for OK, nothing for
     // Cancel.
     std::deque<std::optional<QString>> answers;
     // Every dialog run, as the command had set it up.
     std::vector<TFileDialog> seen;
-    // The temporary folder, the current directory at the start of a test.
-    QString root;
-
-private:
-    QTemporaryDir folder_;
-    QString startDir_;
 };

@@ -67,7 +67,7 @@ void ExpectSaveDialog(const TFileDialog &dialog, const QString &folder)
 
 TEST_F(TextCommands, MainOpenFillsTheViewerAndEnablesBothSaveEntries)
 {
-    ASSERT_TRUE(WriteFixture(path("doc/notes.TXT"), "eins\r\nzwei\r\n"));
+    folder.write("doc/notes.TXT", "eins\r\nzwei\r\n");
     Form1->OpenDialog1.FileName = path("doc/earlier.TXT");
     openFromMainMenu("doc/notes.TXT");
 
@@ -97,7 +97,7 @@ TEST_F(TextCommands, CancelledMainOpenEmptiesTheViewerAndLeavesTheSaveEntryAsItW
 
 TEST_F(TextCommands, MainSaveWritesTheEditedLinesAndGreysOnlyItsOwnEntry)
 {
-    ASSERT_TRUE(WriteFixture(path("doc/notes.TXT"), "eins\r\nzwei"));
+    folder.write("doc/notes.TXT", "eins\r\nzwei");
     openFromMainMenu("doc/notes.TXT");
     typeAtEnd("\ndrei");
     Form1->SaveDialog1.FileName = path("doc/stale.TXT");
@@ -107,14 +107,14 @@ TEST_F(TextCommands, MainSaveWritesTheEditedLinesAndGreysOnlyItsOwnEntry)
     // The open moved the current directory into doc; the save starts below
     // the directory the open command took.
     ExpectSaveDialog(seen[1], path("doc"));
-    EXPECT_EQ(ReadFixture(path("doc/out.TXT")), "eins\r\nzwei\r\ndrei\r\n");
+    EXPECT_EQ(folder.read("doc/out.TXT"), "eins\r\nzwei\r\ndrei\r\n");
     EXPECT_FALSE(Form1->speichern1->isEnabled());
     EXPECT_TRUE(Form44->speichern1->isEnabled());
 }
 
 TEST_F(TextCommands, ViewerOpenUsesItsOwnFolderAndLeavesTheMainSaveEntry)
 {
-    ASSERT_TRUE(WriteFixture(path("sub/doc/a.TXT"), "a\r\n"));
+    folder.write("sub/doc/a.TXT", "a\r\n");
     QDir::setCurrent(path("sub"));
     const QString mainRemembered = Form1->RememberedDirectory();
     choose(Form44->ffnen1, "sub/doc/a.TXT");
@@ -131,7 +131,7 @@ TEST_F(TextCommands, ViewerOpenUsesItsOwnFolderAndLeavesTheMainSaveEntry)
     // Its save starts below its own remembered directory and greys its entry.
     choose(Form44->speichern1, "sub/doc/b.TXT");
     ExpectSaveDialog(seen[1], path("sub/doc"));
-    EXPECT_EQ(ReadFixture(path("sub/doc/b.TXT")), "a\r\n");
+    EXPECT_EQ(folder.read("sub/doc/b.TXT"), "a\r\n");
     EXPECT_FALSE(Form44->speichern1->isEnabled());
 }
 
@@ -148,7 +148,7 @@ TEST_F(TextCommands, ViewerSaveBeforeItsFirstOpenStartsAtDocBelowTheRoot)
 
 TEST_F(TextCommands, TheCurrentDirectoryFollowsEachChosenFile)
 {
-    ASSERT_TRUE(WriteFixture(path("other/a.TXT"), "a\r\n"));
+    folder.write("other/a.TXT", "a\r\n");
     QDir().mkpath(path("saved"));
     openFromMainMenu("other/a.TXT");
     EXPECT_EQ(QDir::currentPath(), path("other"));
@@ -184,20 +184,20 @@ TEST_F(TextCommands, TextsKeepTheirBytesAndGainUtf8OnlyWhenAnEditNeedsIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
-        ASSERT_TRUE(WriteFixture(path("doc/in.TXT"), c.file));
+        folder.write("doc/in.TXT", c.file);
         QDir::setCurrent(root);
         openFromMainMenu("doc/in.TXT");
         if (c.typed)
             typeAtEnd("\n" + QString::fromUtf8(c.typed));
         choose(Form1->speichern1, "doc/out.TXT");
-        EXPECT_EQ(ReadFixture(path("doc/out.TXT")), c.saved);
+        EXPECT_EQ(folder.read("doc/out.TXT"), c.saved);
     }
 }
 
 TEST_F(TextCommands, UnreadableTextsAreReportedAndLeaveTheViewerClearedHiddenAndUntitled)
 {
-    ASSERT_TRUE(WriteFixture(path("doc/locked.TXT"), "secret\r\n"));
-    QFile::setPermissions(path("doc/locked.TXT"), QFileDevice::Permissions());
+    folder.write("doc/locked.TXT", "secret\r\n");
+    LockFile(path("doc/locked.TXT"));
     QDir().mkpath(path("doc/folder.TXT"));
     const struct {
         const char *file;
@@ -224,11 +224,10 @@ TEST_F(TextCommands, UnreadableTextsAreReportedAndLeaveTheViewerClearedHiddenAnd
 
 TEST_F(TextCommands, UnwritableTargetsAreReportedAndTheSaveEntryStaysEnabled)
 {
-    ASSERT_TRUE(WriteFixture(path("readonly/kept.TXT"), "kept\r\n"));
-    QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                | QFileDevice::ExeOther);
+    folder.write("readonly/kept.TXT", "kept\r\n");
+    MakeReadOnlyFolder(path("readonly"));
     QDir().mkpath(path("doc/folder.TXT"));
-    ASSERT_TRUE(WriteFixture(path("doc/t.TXT"), "new\r\n"));
+    folder.write("doc/t.TXT", "new\r\n");
     const struct {
         const char *target;
         QAction *entry;
@@ -246,13 +245,14 @@ TEST_F(TextCommands, UnwritableTargetsAreReportedAndTheSaveEntryStaysEnabled)
         EXPECT_EQ(chooseAsOrdinaryUser(c.entry, c.target), QStringList{"Cannot create file " + path(c.target)});
         EXPECT_TRUE(c.entry->isEnabled());
     }
-    EXPECT_EQ(ReadFixture(path("readonly/kept.TXT")), "kept\r\n");
+    EXPECT_EQ(folder.read("readonly/kept.TXT"), "kept\r\n");
     EXPECT_EQ(QDir(path("readonly")).entryList(QDir::Files), QStringList{"kept.TXT"});
+    OpenToEveryone(path("readonly")); // so that the scratch folder can go
 }
 
 TEST_F(TextCommands, CancelledSavesLeaveTheirEntriesEnabledAndWriteNothing)
 {
-    ASSERT_TRUE(WriteFixture(path("doc/t.TXT"), "t\r\n"));
+    folder.write("doc/t.TXT", "t\r\n");
     openFromMainMenu("doc/t.TXT");
     for (QAction *entry : {Form1->speichern1, Form44->speichern1}) {
         answers.push_back(std::nullopt);
@@ -264,7 +264,7 @@ TEST_F(TextCommands, CancelledSavesLeaveTheirEntriesEnabledAndWriteNothing)
 
 TEST_F(TextCommands, BeendenAndTheCloseBoxHideTheViewerWhichKeepsItsText)
 {
-    ASSERT_TRUE(WriteFixture(path("doc/t.TXT"), "kept\r\n"));
+    folder.write("doc/t.TXT", "kept\r\n");
     openFromMainMenu("doc/t.TXT");
     Form44->beenden1->trigger();
     EXPECT_FALSE(Form44->isVisible());
@@ -280,7 +280,7 @@ TEST_F(TextCommands, DruckenPrintsTheViewerOnOnePage)
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(pdf);
     Form44->drucken1->trigger();
-    const QByteArray content = ReadFixture(pdf);
+    const QByteArray content = folder.read(pdf);
     EXPECT_TRUE(content.startsWith("%PDF"));
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
 }

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(PictureCommand, ShowsThePictureAtItsSizeInTheMaximisedViewer)
 {
-    ASSERT_TRUE(WriteFixture(path("doc/box.JPG"), EncodeJpeg(QuarteredPicture(300, 200))));
+    folder.write("doc/box.JPG", EncodeJpeg(QuarteredPicture(300, 200)));
     Form1->OpenDialog1.FileName = path("doc/earlier.TXT");
     choose(Form1->JPGffnen1, "doc/box.JPG");
 
@@ -45,16 +45,16 @@ TEST_F(PictureCommand, ShowsThePictureAtItsSizeInTheMaximisedViewer)
 
 TEST_F(PictureCommand, FilesThatCannotBeShownAreReportedAndTheViewerKeepsItsPicture)
 {
-    ASSERT_TRUE(WriteFixture(path("doc/good.JPG"), EncodeJpeg(QuarteredPicture(40, 30))));
+    folder.write("doc/good.JPG", EncodeJpeg(QuarteredPicture(40, 30)));
     choose(Form1->JPGffnen1, "doc/good.JPG");
     Form3->Hide();
     const QString caption = Form3->Caption();
 
     const QByteArray jpeg = EncodeJpeg(QuarteredPicture(8, 8));
-    ASSERT_TRUE(WriteFixture(path("doc/locked.JPG"), jpeg));
-    QFile::setPermissions(path("doc/locked.JPG"), QFileDevice::Permissions());
-    ASSERT_TRUE(WriteFixture(path("doc/damaged.JPG"), jpeg.left(2)));
-    ASSERT_TRUE(WriteFixture(path("doc/photo.png"), "png"));
+    folder.write("doc/locked.JPG", jpeg);
+    LockFile(path("doc/locked.JPG"));
+    folder.write("doc/damaged.JPG", jpeg.left(2));
+    folder.write("doc/photo.png", "png");
     const struct {
         const char *file;
         QString message;

@@ -6,7 +6,6 @@
 #include "testfiles.h"
 
 #include <QBuffer>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <jerror.h>
@@ -15,11 +14,7 @@ namespace {
 
 class PictureFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        OpenToEveryone(folder.path());
-    }
+    void SetUp() override { OpenToEveryone(folder.path()); }
     QString path(const QString &name) const { return folder.filePath(name); }
 
     // The picture saved by Qt in `format`.
@@ -43,7 +38,7 @@ protected:
         return {};
     }
 
-    QTemporaryDir folder;
+    ScratchFolder folder;
 };
 
 TEST_F(PictureFiles, RegisteredExtensionsLoadInAnyCase)
@@ -58,7 +53,7 @@ TEST_F(PictureFiles, RegisteredExtensionsLoadInAnyCase)
         {"g.ico", saved(picture, "ICO")},
     };
     for (const auto &c : cases) {
-        ASSERT_TRUE(WriteFixture(path(c.name), c.bytes));
+        folder.write(c.name, c.bytes);
         const QImage loaded = LoadPictureFromFile(path(c.name));
         EXPECT_EQ(loaded.size(), QSize(20, 12)) << c.name;
         EXPECT_NEAR(loaded.pixelColor(15, 2).green(), 255, 8) << c.name;
@@ -68,8 +63,8 @@ TEST_F(PictureFiles, RegisteredExtensionsLoadInAnyCase)
 TEST_F(PictureFiles, FilesThatCannotBeLoadedGiveTheirFormatsErrors)
 {
     const QByteArray jpeg = EncodeJpeg(QuarteredPicture(8, 8));
-    ASSERT_TRUE(WriteFixture(path("locked.jpg"), jpeg));
-    QFile::setPermissions(path("locked.jpg"), QFileDevice::Permissions());
+    folder.write("locked.jpg", jpeg);
+    LockFile(path("locked.jpg"));
     const struct {
         const char *name;
         QByteArray bytes; // written unless empty
@@ -87,7 +82,7 @@ TEST_F(PictureFiles, FilesThatCannotBeLoadedGiveTheirFormatsErrors)
     };
     for (const auto &c : cases) {
         if (!c.bytes.isEmpty()) {
-            ASSERT_TRUE(WriteFixture(path(c.name), c.bytes));
+            folder.write(c.name, c.bytes);
         }
         AsOrdinaryUser ordinary;
         EXPECT_EQ(errorOf(c.name), c.message) << c.name;

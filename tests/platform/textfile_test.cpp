@@ -5,7 +5,6 @@
 
 #include "testfiles.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Readable failure messages for texts.
@@ -108,43 +107,39 @@ TEST(TextEncoding, AnEditWindows1252CannotHoldTurnsTheFileIntoUtf8)
 
 class TextFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        OpenToEveryone(folder.path());
-    }
+    void SetUp() override { OpenToEveryone(folder.path()); }
     QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
     // Files in the folder, to show no temporary file was left behind.
     QStringList entries() const { return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
-    QTemporaryDir folder;
+    ScratchFolder folder;
 };
 
 TEST_F(TextFiles, AnEightBitFileSurvivesLoadAndSaveByteForByte)
 {
     const QByteArray original = "Geh\xE4use f\xFCr B\xE4sse\r\n\xA0\xB5\x80 100 \xB0" "C\r\nletzte Zeile";
-    ASSERT_TRUE(WriteFixture(path("alt.TXT"), original));
+    folder.write("alt.TXT", original);
     const TextDocument document = LoadTextFile(path("alt.TXT"));
     ASSERT_EQ(document.Lines.size(), 3);
     EXPECT_EQ(document.Lines[0], QString::fromUtf8("Gehäuse für Bässe"));
     SaveTextFile(path("neu.TXT"), document.Lines, document.Format);
     // The last line gains its CR LF; everything else is as it was.
-    EXPECT_EQ(ReadFixture(path("neu.TXT")), original + "\r\n");
+    EXPECT_EQ(folder.read("neu.TXT"), original + "\r\n");
 }
 
 TEST_F(TextFiles, SaveReplacesTheFileAndLeavesNoTemporaryFile)
 {
-    ASSERT_TRUE(WriteFixture(path("a.TXT"), "old old old old\r\n"));
+    folder.write("a.TXT", "old old old old\r\n");
     const TextFormat written = SaveTextFile(path("a.TXT"), {"new"}, {TextEncoding::Windows1252, false});
-    EXPECT_EQ(ReadFixture(path("a.TXT")), "new\r\n");
+    EXPECT_EQ(folder.read("a.TXT"), "new\r\n");
     EXPECT_EQ(written.Encoding, TextEncoding::Windows1252);
     EXPECT_EQ(entries(), QStringList{"a.TXT"});
 }
 
 TEST_F(TextFiles, UnreadableFilesGiveCannotOpenFile)
 {
-    ASSERT_TRUE(WriteFixture(path("locked.TXT"), "secret\r\n"));
-    QFile::setPermissions(path("locked.TXT"), QFileDevice::Permissions());
+    folder.write("locked.TXT", "secret\r\n");
+    LockFile(path("locked.TXT"));
     QDir(folder.path()).mkdir("folder.TXT");
     for (const char *name : {"missing.TXT", "locked.TXT", "folder.TXT"}) {
         AsOrdinaryUser ordinary;
@@ -160,11 +155,10 @@ TEST_F(TextFiles, UnreadableFilesGiveCannotOpenFile)
 TEST_F(TextFiles, AnUnwritableTargetGivesCannotCreateFileAndKeepsTheOldFile)
 {
     QDir(folder.path()).mkdir("readonly");
-    ASSERT_TRUE(WriteFixture(path("readonly/kept.TXT"), "kept\r\n"));
-    QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                | QFileDevice::ExeOther);
+    folder.write("readonly/kept.TXT", "kept\r\n");
+    MakeReadOnlyFolder(path("readonly"));
     QDir(folder.path()).mkdir("folder.TXT");
-    ASSERT_TRUE(WriteFixture(path("locked.TXT"), "kept\r\n"));
+    folder.write("locked.TXT", "kept\r\n");
     QFile::setPermissions(path("locked.TXT"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
 
     for (const char *name : {"readonly/kept.TXT", "readonly/new.TXT", "folder.TXT", "locked.TXT"}) {
@@ -177,10 +171,11 @@ TEST_F(TextFiles, AnUnwritableTargetGivesCannotCreateFileAndKeepsTheOldFile)
                 EXPECT_EQ(error.Message(), "Cannot create file " + path(name));
             }
         }
-        EXPECT_EQ(ReadFixture(path(name)), QFileInfo(path(name)).isFile() ? "kept\r\n" : "") << name;
+        EXPECT_EQ(folder.read(name), QFileInfo(path(name)).isFile() ? "kept\r\n" : "") << name;
     }
     EXPECT_EQ(QDir(path("readonly")).entryList(QDir::Files), QStringList{"kept.TXT"});
     EXPECT_EQ(entries(), (QStringList{"folder.TXT", "locked.TXT", "readonly"}));
+    OpenToEveryone(path("readonly")); // so that the scratch folder can go
 }
 
 } // namespace
