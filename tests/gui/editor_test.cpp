@@ -82,16 +82,21 @@ TEST_F(TextCommands, MainOpenFillsTheViewerAndEnablesBothSaveEntries)
     EXPECT_TRUE(Form44->speichern1->isEnabled());
 }
 
-TEST_F(TextCommands, CancelledMainOpenEmptiesTheViewerAndLeavesTheSaveEntryAsItWas)
+TEST_F(TextCommands, CancelledOpensEmptyTheViewerAndLeaveTheSaveEntriesAsTheyWere)
 {
-    for (const bool saveEnabled : {false, true}) {
-        Form44->Memo1->SetLines({"edited", "text"});
-        Form1->speichern1->setEnabled(saveEnabled);
-        answers.push_back(std::nullopt);
-        Form1->ffnen1->trigger();
-        EXPECT_TRUE(Form44->Lines().isEmpty());
-        EXPECT_FALSE(Form44->isVisible());
-        EXPECT_EQ(Form1->speichern1->isEnabled(), saveEnabled);
+    for (QAction *open : {Form1->ffnen1, Form44->ffnen1}) {
+        for (const bool saveEnabled : {false, true}) {
+            SCOPED_TRACE(open->parent()->objectName().toStdString() + (saveEnabled ? ", save enabled" : ""));
+            Form44->Memo1->SetLines({"edited", "text"});
+            Form1->speichern1->setEnabled(saveEnabled);
+            Form44->speichern1->setEnabled(saveEnabled);
+            answers.push_back(std::nullopt);
+            open->trigger();
+            EXPECT_TRUE(Form44->Lines().isEmpty());
+            EXPECT_FALSE(Form44->isVisible());
+            EXPECT_EQ(Form1->speichern1->isEnabled(), saveEnabled);
+            EXPECT_EQ(Form44->speichern1->isEnabled(), saveEnabled);
+        }
     }
 }
 
