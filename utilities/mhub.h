@@ -36,15 +36,15 @@ private:
     void PlotMaxExcursionLevelStep(int i);
     void SetScaleLabelsVisible(bool visible);
 
-    Ext Sd;   // effective diaphragm area, cm²
-    Ext Xmax; // maximum excursion, mm
-    Ext sens; // sensitivity at 1 W / 1 m, dB
-    Ext X;    // wanted level, dB
+    Ext Sd;    // effective diaphragm area, cm²
+    Ext Xmax;  // maximum excursion, mm
+    Ext sens;  // sensitivity at 1 W / 1 m, dB
+    Ext X;     // wanted level, dB
     int f = 0; // read-out frequency, Hz
-    Ext k;    // box factor
-    Ext Vd;   // moved air volume, cm³
-    Ext P;    // amplifier power, W
-    Ext d;    // excursion at f, mm
+    Ext k;     // box factor
+    Ext Vd;    // moved air volume, cm³
+    Ext P;     // amplifier power, W
+    Ext d;     // excursion at f, mm
 };
 
 extern TForm34 *Form34;

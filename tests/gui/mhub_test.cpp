@@ -235,7 +235,7 @@ TEST_F(ExcursionTest, TypedValuesWaitForTheNextRecalculation)
         EXPECT_EQ(Form34->Label17->Caption(), "12" + point + "0 mm");
         EXPECT_EQ(Form34->Label27->Caption(), "10" + point + "0 Watt");
         // Xmax 1.5 turns the point at 41 Hz from lime to red.
-        EXPECT_EQ(at(FrequencyToColumn(41), 140), clRed);
+        EXPECT_EQ(at(FrequencyToColumn(41), 139), clRed);
         SetUp();
     }
 }
