@@ -133,7 +133,14 @@ TForm6::TForm6(QWidget *parent) : TForm(parent)
         const int blanks = (room - metrics.horizontalAdvance(line)) / 2 / metrics.horizontalAdvance(QLatin1Char(' '));
         return QString(std::max(0, blanks), QLatin1Char(' ')) + line;
     };
-    layout.rule = [&](QChar c) { return QString(std::max(1, room / metrics.horizontalAdvance(c)), c); };
+    layout.rule = [&](QChar c) {
+        // One character short of the width, so that no rule wraps whatever
+        // the rounding of the font's advances.
+        QString rule(room / metrics.horizontalAdvance(c), c);
+        while (rule.size() > 1 && metrics.horizontalAdvance(rule) > room - metrics.horizontalAdvance(c))
+            rule.chop(1);
+        return rule;
+    };
     Memo1->SetLines(page(layout));
     FitToContents();
 }

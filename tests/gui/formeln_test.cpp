@@ -4,6 +4,9 @@
 
 #include "shell/formeln.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +93,23 @@ TEST(FormulaLibrary, OpensWithItsCentredTitleAndEndsWithTheLegend)
     EXPECT_EQ(symbols, (QStringList{"fs", "VAS", "Qts", "Qes", "Qms", "Qtc", "QL", "z", "Re", "Le", "fc", "fb", "Vb",
                                     "Spl", "Rsf", "no", "c", "f", "d", "P", "f3"}));
     EXPECT_TRUE(legend.last().startsWith("f3"));
+}
+
+TEST(FormulaLibrary, TitleAndRulesFitTheMemoWithoutWrapping)
+{
+    Form6->Show(); // the memo lays its lines out in its real width
+    QTextDocument *page = Form6->Memo1->document();
+    int checked = 0;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text().trimmed();
+        if (isRuleOf(line, '_') || isRuleOf(line, '=') || line == "formula library") {
+            page->documentLayout()->blockBoundingRect(block); // lays the line out
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+    Form6->Hide();
 }
 
 TEST(FormulaLibrary, IsANavyPageInAFixedDialog)
