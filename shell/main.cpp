@@ -1,10 +1,14 @@
 #include "main.h"
 
+#include "platform/desktop.h"
 #include "platform/inifile.h"
 #include "platform/printing.h"
 #include "platform/process.h"
 #include "platform/sysutils.h"
+#include "shell/documents.h"
+#include "shell/editor.h"
 #include "shell/formeln.h"
+#include "shell/geschl.h"
 #include "shell/info.h"
 #include "shell/setup.h"
 #include "crossovers/ahp12.h"
@@ -75,6 +79,9 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     Timer1->OnTimer = [this] { Timer1Timer(); };
     Timer1->SetEnabled(true);
 
+    OpenDialog1.DefaultExt = QStringLiteral("txt");
+    SaveDialog1.DefaultExt = QStringLiteral("txt");
+
     bindMenu();
 }
 
@@ -93,6 +100,10 @@ void TForm1::bindMenu()
     const auto show = [](QAction *entry, auto *&window) {
         OnMenuClick(entry, [&window] { window->Show(); });
     };
+    OnMenuClick(ffnen1, [this] { ffnen1Click(); });
+    OnMenuClick(speichern1, [this] { speichern1Click(); });
+    OnMenuClick(JPGffnen1, [this] { JPGffnen1Click(); });
+    OnMenuClick(HTMLffnen1, [this] { HTMLffnen1Click(); });
     OnMenuClick(dr1, [this] { dr1Click(); });
     OnMenuClick(Beenden1, [this] { Beenden1Click(); });
 
@@ -158,6 +169,43 @@ void TForm1::Timer1Timer()
         SetHeight(openingCounter_);
         openingCounter_ += 10;
     }
+}
+
+void TForm1::ffnen1Click()
+{
+    rememberedDir_ = CurrentDirectory();
+    if (Form44->OpenText(OpenDialog1, FolderBelow(rememberedDir_, QStringLiteral("doc")), this))
+        speichern1->setEnabled(true);
+}
+
+void TForm1::speichern1Click()
+{
+    // Only a main "*.TXT open" enables this entry, so the remembered
+    // directory is set; it is that of whichever open command ran last.
+    if (Form44->SaveText(SaveDialog1, FolderBelow(rememberedDir_, QStringLiteral("doc")), this))
+        speichern1->setEnabled(false);
+}
+
+bool TForm1::runOpenDialog(const QString &below, const QString &filter, const QString &defaultExt)
+{
+    rememberedDir_ = CurrentDirectory();
+    SetUpOpenDialog(OpenDialog1, FolderBelow(rememberedDir_, below), filter, defaultExt);
+    return OpenDialog1.Execute(this);
+}
+
+void TForm1::JPGffnen1Click()
+{
+    if (!runOpenDialog(QStringLiteral("doc"), kPictureFilter, QStringLiteral("JPG")))
+        return;
+    Form3->LoadPictureFile(OpenDialog1.FileName);
+    Form3->Show();
+    Form3->SetCaption(OpenDialog1.FileName);
+}
+
+void TForm1::HTMLffnen1Click()
+{
+    if (runOpenDialog(QStringLiteral("doc/html"), kHtmlFilter, QStringLiteral("htm")))
+        OpenWithDefaultProgram(OpenDialog1.FileName);
 }
 
 void TForm1::Analyzer1Click() { StartDetachedInCurrentDirectory(QStringLiteral("TrueRTA_3/truerta.exe")); }

@@ -1,5 +1,6 @@
 // The main window: its look, menu bar, clock and opening animation, and the
 // window print every "print" entry uses.
+#include "document_commands.h"
 #include "harness.h"
 #include "scratchfolder.h"
 
@@ -9,6 +10,7 @@
 #include "utilities/rechner.h"
 
 #include <QDate>
+#include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,23 +38,24 @@ TEST(MainWindow, LooksAsDesigned)
 
 TEST(MainWindow, OpeningAnimationGrowsTheWindowOnItsFirst35TicksOnly)
 {
-    // Fresh from creation: no tick has run in this test program before.
-    ASSERT_EQ(Form1->OpeningCounter(), 0);
-    EXPECT_EQ(Form1->StatusBar1->PanelText(0), "Zeit");
-    EXPECT_EQ(Form1->StatusBar1->PanelText(1), "Datum");
+    // A main window fresh from creation, whatever other tests did to Form1.
+    TForm1 fresh;
+    ASSERT_EQ(fresh.OpeningCounter(), 0);
+    EXPECT_EQ(fresh.StatusBar1->PanelText(0), "Zeit");
+    EXPECT_EQ(fresh.StatusBar1->PanelText(1), "Datum");
     for (int tick = 1; tick <= 35; ++tick) {
-        Form1->Timer1Timer();
-        EXPECT_EQ(Form1->OpeningCounter(), 10 * tick);
+        fresh.Timer1Timer();
+        EXPECT_EQ(fresh.OpeningCounter(), 10 * tick);
         if (tick > 1) { // a window has at least one pixel
-            EXPECT_EQ(Form1->Height(), 10 * (tick - 1)) << "tick " << tick;
+            EXPECT_EQ(fresh.Height(), 10 * (tick - 1)) << "tick " << tick;
         }
     }
-    EXPECT_EQ(Form1->Height(), 340);
-    Form1->SetHeight(200); // the user's resize stays
+    EXPECT_EQ(fresh.Height(), 340);
+    fresh.SetHeight(200); // the user's resize stays
     for (int tick = 0; tick < 5; ++tick)
-        Form1->Timer1Timer();
-    EXPECT_EQ(Form1->Height(), 200);
-    EXPECT_EQ(Form1->OpeningCounter(), 350);
+        fresh.Timer1Timer();
+    EXPECT_EQ(fresh.Height(), 200);
+    EXPECT_EQ(fresh.OpeningCounter(), 350);
 }
 
 TEST(MainWindow, StatusBarShowsTimeAndDateWithTheSystemName)
@@ -213,6 +216,7 @@ TEST(WindowPrint, PrintsTheClientAreaOnOnePage)
     const QString file = dir.filePath("window.pdf");
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(file);
+    Form1->SetHeight(340); // as the opening animation leaves it, whatever ran before
     Form1->Print();
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -220,6 +224,69 @@ TEST(WindowPrint, PrintsTheClientAreaOnOnePage)
     EXPECT_TRUE(content.startsWith("%PDF"));
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
     EXPECT_TRUE(content.contains("/Subtype /Image"));
+}
+
+// Stands in for the desktop's default program: records what it is handed.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> handed;
+public slots:
+    void open(const QUrl &url) { handed << url; }
+};
+
+class HtmlCommand : public DocumentCommands {
+protected:
+    void SetUp() override
+    {
+        DocumentCommands::SetUp();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        DocumentCommands::TearDown();
+    }
+    DesktopStandIn desktop;
+};
+
+TEST_F(HtmlCommand, HandsTheChosenPageToTheDesktopAsAFileNotACommand)
+{
+    // Blanks, '#', ';' and '$' in a name stay part of the file's name.
+    const QString page = path("doc/html/Bass reflex #2; $(rm).htm");
+    folder.write(page, "<html></html>");
+    Form1->OpenDialog1.FileName = path("doc/earlier.JPG");
+    answers.push_back(page);
+    Form1->HTMLffnen1->trigger();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind(), TFileDialog::Kind::Open);
+    EXPECT_EQ(seen[0].InitialDir, path("doc/html"));
+    EXPECT_EQ(seen[0].Filter, "HTML Dateien (*.HTML)|*.HTM");
+    EXPECT_EQ(seen[0].DefaultExt, "htm");
+    EXPECT_EQ(seen[0].FileName, path("doc/earlier.JPG"));
+    EXPECT_EQ(Form1->RememberedDirectory(), root);
+    EXPECT_EQ(QDir::currentPath(), path("doc/html"));
+    ASSERT_EQ(desktop.handed.size(), 1);
+    EXPECT_TRUE(desktop.handed[0].isLocalFile());
+    EXPECT_EQ(desktop.handed[0].toLocalFile(), page);
+}
+
+TEST_F(HtmlCommand, CancelHandsNothingOver)
+{
+    answers.push_back(std::nullopt);
+    Form1->HTMLffnen1->trigger();
+    EXPECT_TRUE(desktop.handed.isEmpty());
+    EXPECT_EQ(Form1->RememberedDirectory(), root);
+}
+
+TEST_F(HtmlCommand, APageNoProgramTakesIsNotReported)
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    folder.write("doc/html/page.htm", "<html></html>");
+    answers.push_back(path("doc/html/page.htm"));
+    Form1->HTMLffnen1->trigger();
+    EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
 // The entries of the hidden tool mode, which only the settings file enables.
@@ -332,3 +399,5 @@ TEST_F(HiddenToolMode, MiscCalcShowsTheAssortedCalculator)
 }
 
 } // namespace
+
+#include "main_test.moc"
