@@ -3,8 +3,8 @@
 // trace and the subwoofer's three curves. Not a test; run it by hand.
 #include "enclosures/basshorn.h"
 #include "enclosures/urps.h"
-#include "platform/application.h"
-#include "shell/windowset.h"
+
+#include "window_bench_main.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -85,18 +85,4 @@ BENCHMARK(BM_HornCalculateWithTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubwooferReadOutStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubwooferQpStep)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ApplicationInitialize();
-    SetErrorSink([](const QString &, const QString &message) { qWarning("error box: %s", qPrintable(message)); });
-    CreateWindowSet();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DestroyWindowSet();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv); }

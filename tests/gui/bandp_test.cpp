@@ -147,8 +147,9 @@ TEST_F(BandpassTest, KnownBoxesUnderBothSeparators)
             const QStringList shown = results();
             const QStringList expected = lines(c.values, separator);
             for (int i = 0; i < c.values.size(); ++i)
-                if (!c.values[i].isEmpty())
+                if (!c.values[i].isEmpty()) {
                     EXPECT_EQ(shown[i], expected[i]);
+                }
             EXPECT_TRUE(TakeErrors().isEmpty());
         }
     }
