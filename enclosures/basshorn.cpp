@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLayout>
 #include <QSaveFile>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ TForm8::TForm8(QWidget *parent) : TForm(parent)
     // where the drawing has nothing left to show.
     layout()->activate();
     setFixedSize(772, 605 + height() - centralWidget()->height());
+    layout()->activate();
 
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
@@ -132,7 +134,10 @@ void TForm8::TraceHornProfile()
     ShowLengthWarning();
     const HeldRepaint oneRepaint(Image1);
     DrawContourBackground();
-    memo1->Clear();
+    // Clearing an empty memo still rebuilds its document: skipped, it is
+    // empty either way.
+    if (!memo1->document()->isEmpty())
+        memo1->Clear();
     pending = {};
     const std::int64_t n = Round(horn.L);
     for (int x = 1; x <= n; ++x) {

@@ -233,6 +233,8 @@ TEST_F(BandpassTest, HelpShowsThePicturePage)
 {
     Form7->Help1->trigger();
     EXPECT_TRUE(Form31->isVisible());
+    EXPECT_EQ(Form31->ClientWidth(), 608);
+    EXPECT_EQ(Form31->ClientHeight(), 284);
 }
 
 } // namespace

@@ -112,6 +112,8 @@ TEST_F(HornTest, CreationTracesTheDefaultHornInBothSeparators)
         EXPECT_GE(redPixels(&fresh), 2 * 220);
         EXPECT_TRUE(fresh.CheckBox1->Checked() && !fresh.CheckBox1->isEnabled());
         EXPECT_TRUE(fresh.CheckBox2->Checked() && !fresh.CheckBox2->isEnabled());
+        EXPECT_EQ(fresh.ClientWidth(), 772);
+        EXPECT_EQ(fresh.ClientHeight(), 605);
     }
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
@@ -413,6 +415,8 @@ TEST_F(HornTest, CloseHidesTheWindowAndItsHelpPage)
     Form8->Show();
     Form8->Hilfe1->trigger();
     EXPECT_TRUE(Form35->isVisible());
+    EXPECT_EQ(Form35->ClientWidth(), 505);
+    EXPECT_EQ(Form35->ClientHeight(), 160);
     Form8->schliessen1->trigger();
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_FALSE(Form35->isVisible());

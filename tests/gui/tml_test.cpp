@@ -135,6 +135,8 @@ TEST_F(LineTest, CloseHidesAndHelpShowsThePage)
     Form9->Show();
     Form9->Hilfe1->trigger();
     EXPECT_TRUE(Form39->isVisible());
+    EXPECT_EQ(Form39->ClientWidth(), 567);
+    EXPECT_EQ(Form39->ClientHeight(), 173);
     Form9->Button1->click();
     EXPECT_FALSE(Form9->isVisible());
     EXPECT_TRUE(Form39->isVisible()); // the page is closed on its own

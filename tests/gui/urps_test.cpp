@@ -273,4 +273,18 @@ TEST_F(UrpsTest, CloseAlsoClosesTheHelpPage)
     EXPECT_FALSE(Form40->isVisible());
 }
 
+TEST_F(UrpsTest, HelpPageStaysOnTopCentredOnTheMainWindow)
+{
+    TForm::MainForm()->Show();
+    Form10->Hilfe1->trigger();
+    EXPECT_TRUE(Form40->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QPoint offset = Form40->frameGeometry().center() - TForm::MainForm()->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
+    EXPECT_EQ(Form40->Memo1->Lines().mid(2, 4),
+              (QStringList{"  URPS (Under Resonance Principle Subwoofer)", "",
+                           "    -  10-20% of nominal enclosurevolume (Qtc 1.5-2.0) !!!!",
+                           "    -  Electronic equalization of frequency response"}));
+    TForm::MainForm()->Hide();
+}
+
 } // namespace
