@@ -6,7 +6,6 @@
 #include <QTransform>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace {

@@ -33,8 +33,9 @@
 //   (Board), openings cut into walls (Cutout), ports (Tube), horn contours
 //   mirrored about their axis (Contour), arrows and dimension arrows with their
 //   text (Arrow, Dimension), a legend of line styles (Legend).
-// - Line styles (SetLineStyle) for everything drawn as a line: solid, thick,
-//   dashed, dotted, dash-dotted, as the horn sketch's three profiles need.
+// - Line styles (SetLineStyle) for what Line, Polyline and Contour draw, part
+//   leads included: solid, thick, dashed, dotted, dash-dotted, as the horn
+//   sketch's three profiles need. Part bodies, arrows and symbols stay solid.
 //
 // How the pictures use it: the passive crossovers, the level pad and the
 // Zobel and R-L-C branches are ladders ending in a speaker; the RC filters

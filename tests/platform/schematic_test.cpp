@@ -5,7 +5,7 @@
 #include <QLineF>
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
