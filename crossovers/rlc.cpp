@@ -2,6 +2,7 @@
 
 #include "crossovers/fltsim.h"
 #include "crossovers/passive_pictures.h"
+#include "crossovers/rlc_calc.h"
 #include "platform/sysutils.h"
 
 TForm29 *Form29 = nullptr;
@@ -30,10 +31,9 @@ void TForm29::ComputeRlcNotch()
     f_ = ScrollBar2->Position();
     Edit1->SetText(Format(QStringLiteral("%1.1f"), {r_}));
     Edit2->SetText(Format(QStringLiteral("%1.0f"), {f_}));
-    c_ = 0.03003L / f_ * 0.75L;
-    // L and C resonate at 0.75 f.
-    const Ext root = 1 / (Sqrt(c_) * (0.75L * f_) * (2 * PiL));
-    l_ = root * root;
+    const RlcNotchParts parts = RlcNotch(f_);
+    c_ = parts.C;
+    l_ = parts.L;
     Label4->SetCaption(Format(QStringLiteral("%1.1f Ohm"), {r_}));
     Label6->SetCaption(Format(QStringLiteral("%1.2f mH"), {l_ * 1000}));
     Label8->SetCaption(Format(QStringLiteral("%1.1f uF"), {c_ * 1000000}));
@@ -42,13 +42,10 @@ void TForm29::ComputeRlcNotch()
 void TForm29::Button1Click()
 {
     Form30->Show();
-    Form30->Edit12->SetText(Format(QStringLiteral("%1.2f"), {c_ * 1000000}));
-    Form30->Edit11->SetText(Format(QStringLiteral("%1.2f"), {l_ * 1000}));
-    Form30->Edit10->SetText(Format(QStringLiteral("%1.2f"), {r_}));
+    // Only the branch itself: the speaker keeps what it holds.
+    Form30->WriteComponent(1, Format(QStringLiteral("%1.2f"), {r_}), Format(QStringLiteral("%1.2f"), {l_ * 1000}),
+                           Format(QStringLiteral("%1.2f"), {c_ * 1000000}));
     // A failing "calculate" ends the hand-over here: the marks stay as they were.
     Form30->Button1->Click();
-    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
-        field->SetColor(clAqua);
-    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
-        field->setEnabled(true);
+    Form30->MarkComponent(1, true);
 }
