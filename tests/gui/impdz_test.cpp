@@ -79,3 +79,17 @@ TEST_F(ZobelTest, AfterTheRlcBranchOnlyTheSpeakersCapacitanceStays)
     EXPECT_EQ(Form30->Edit12->Text(), QStringLiteral("13.89"));
     EXPECT_EQ(Form30->Edit15->Text(), QStringLiteral("470"));
 }
+
+TEST_F(ZobelTest, AFailingCalculateLeavesTheMarksUnset)
+{
+    Form30->Edit15->SetText("x"); // the speaker's C, which the Zobel window does not write
+    RunFromEventLoop([] { Form26->Button1->Click(); });
+    EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("'x' is not a valid floating point value")});
+    // The texts were written before the press; the marks would have come after.
+    EXPECT_EQ(Form30->Edit10->Text(), QStringLiteral("6.00"));
+    EXPECT_EQ(Form30->Edit13->Text(), QStringLiteral("6.00"));
+    for (int n : {10, 11, 12}) {
+        EXPECT_EQ(Form30->ComponentField(n)->Color(), clBtnFace) << n;
+        EXPECT_FALSE(Form30->ComponentField(n)->isEnabled()) << n;
+    }
+}

@@ -291,6 +291,22 @@ TEST_F(BoxTest, CalculateHandsTheFieldsToTheHighpassWindow)
     EXPECT_EQ(Form11->Label11->Caption(), "Qtc                : 0.932 ");
 }
 
+TEST_F(BoxTest, DriverAndVolumeHandedOverTogetherEnterOneCalculation)
+{
+    Form11->CheckBox1->SetChecked(true);
+    Form11->Edit3->SetText(QStringLiteral("5.8"));
+    Form11->Edit9->SetText(QStringLiteral("1.1"));
+    Form11->Edit6->SetText(QStringLiteral("100"));
+    // The volume arrives last, so the calculation it starts sees the new
+    // driver: Qts 0.315 with the 5 %, VAS 200 l, Fs 25 Hz in 30 l.
+    type("30", "0.3", "25", "200");
+    Form2->Button2->Click();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(Form11->Label11->Caption(), "Qtc                : 0.872 ");
+    EXPECT_EQ(Form11->Label6->Caption(), "  576 uF");
+    EXPECT_EQ(Form11->Label10->Caption(), "f-3 (for GHP)     =     56 Hz");
+}
+
 TEST_F(BoxTest, AnErrorInTheHighpassWindowReachesTheBoxWindowsPress)
 {
     Form11->Edit9->SetText(QStringLiteral("x"));
