@@ -14,6 +14,8 @@ void TCrossoverForm::BindCrossover(CrossoverControls controls, TBorderStyle fram
         controls.alignments.size() != row_.alignments.size())
         qFatal("%s: its controls do not match its row", qPrintable(objectName()));
     controls_ = std::move(controls);
+    for (std::size_t i = 0; i < controls_.values.size(); ++i)
+        valueLabels_.emplace_back(controls_.values[i], row_.parts[i].place);
     SetBorderStyle(frame);
     SetColor(clSilver);
     for (const auto &[bar, edit] : controls_.inputs)
@@ -37,11 +39,14 @@ void TCrossoverForm::ComputeCrossover()
         controls_.inputs[i].second->SetText(Format(QString::fromLatin1(row_.inputs[i].pattern), {inputs_[i]}));
     values_ = CrossoverParts(row_, inputs_, alignment_);
     for (std::size_t i = 0; i < values_.size(); ++i)
-        controls_.values[i]->SetCaption(Format(QString::fromLatin1(row_.parts[i].pattern), {values_[i]}));
+        valueLabels_[i].SetCaption(Format(QString::fromLatin1(row_.parts[i].pattern), {values_[i]}));
 }
 
 void TCrossoverForm::PrintClick() { Print(); }
 
 QRect TCrossoverForm::PictureRect() const { return controls_.picture->geometry(); }
 
-QPoint TCrossoverForm::ValueLabelPosition(std::size_t part) const { return controls_.values[part]->pos(); }
+QPoint TCrossoverForm::ValueLabelPosition(std::size_t part) const
+{
+    return valueLabels_[part].Designed().topLeft();
+}

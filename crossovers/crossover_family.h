@@ -9,7 +9,8 @@
 //    AlignmentClick (only when it becomes checked), the print entry prints;
 //  - ComputeCrossover: the checked button's coefficients, the inputs from
 //    their scroll bars into their edits, the parts by the row's formula, and
-//    each value beside its part with the part's pattern;
+//    each value beside its part with the part's pattern, its label growing
+//    away from the part when the text needs more room (value_label.h);
 //  - the picture's rectangle and the value labels' positions, as the window
 //    description places them, for drawing the circuit to match.
 //
@@ -18,6 +19,7 @@
 //    {RadioButton1, RadioButton2, RadioButton3}, druck1}
 // with its row of the family's table, and computes with ComputeCrossover.
 #include "crossovers/crossover_family_calc.h"
+#include "crossovers/value_label.h"
 #include "platform/form.h"
 
 #include <QPoint>
@@ -75,6 +77,7 @@ protected:
 private:
     const CrossoverRow &row_;
     CrossoverControls controls_;
+    std::vector<ValueLabel> valueLabels_;
     int alignment_ = 0;
     std::vector<Ext> inputs_;
     std::vector<Ext> values_;

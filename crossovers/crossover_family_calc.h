@@ -15,12 +15,18 @@
 
 enum class PartKind { Inductor, Capacitor, Resistor };
 
+// Where a value label stands: under its part, or to its left. A text longer
+// than the label's designed place grows away from the part: from the middle
+// under it, to the left beside it.
+enum class LabelPlace { Below, LeftOf };
+
 // A part whose value the member computes and writes beside its symbol.
 struct CrossoverPart {
     const char *name;    // as the circuit picture names it: "L1", "C"
     PartKind kind;
     bool series;         // in the signal path, or across it
     const char *pattern; // of its value label: "%1.2f mH"
+    LabelPlace place;
 };
 
 // A value set by a scroll bar: position / divisor, shown in a read-only edit.

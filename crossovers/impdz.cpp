@@ -14,6 +14,10 @@ TForm26::TForm26(QWidget *parent) : TForm(parent)
     SetColor(clSilver);
     Image1->SetPicture(ZobelPicture(Image1->geometry()));
     Image1->SetStretch(true);
+    branchR_ = ValueLabel(Label3, LabelPlace::LeftOf);
+    branchC_ = ValueLabel(Label5, LabelPlace::LeftOf);
+    speakerRe_ = ValueLabel(Label4, LabelPlace::LeftOf);
+    speakerLe_ = ValueLabel(Label8, LabelPlace::LeftOf);
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
     Button1->OnClick = [this] { Button1Click(); };
@@ -31,11 +35,11 @@ void TForm26::ComputeZobel()
     le_ = Ext(ScrollBar2->Position()) / 100;
     Edit1->SetText(Format(QStringLiteral("%1.2f"), {re_}));
     Edit2->SetText(Format(QStringLiteral("%1.2f"), {le_}));
-    Label4->SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
+    speakerRe_.SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
     c_ = ZobelCapacitance(le_, re_);
-    Label3->SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
-    Label5->SetCaption(Format(QStringLiteral("%1.2f uF"), {c_}));
-    Label8->SetCaption(Format(QStringLiteral("%1.2f mH"), {le_}));
+    branchR_.SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
+    branchC_.SetCaption(Format(QStringLiteral("%1.2f uF"), {c_}));
+    speakerLe_.SetCaption(Format(QStringLiteral("%1.2f mH"), {le_}));
 }
 
 void TForm26::Button1Click()

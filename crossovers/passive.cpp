@@ -30,15 +30,12 @@ void TPassiveForm::BindPassiveControls(const PassiveControls &controls)
         ladder.push_back({QString::fromLatin1(part.name), part.kind == PartKind::Inductor, part.series,
                           ValueLabelPosition(k)});
     }
-    const QPoint speakerLabel = controls_.speakerRe ? controls_.speakerRe->pos() : QPoint();
+    // Re stands left of the speaker.
+    if (controls_.speakerRe)
+        speakerRe_ = ValueLabel(controls_.speakerRe, LabelPlace::LeftOf);
+    const QPoint speakerLabel = speakerRe_.Designed().topLeft();
     Picture()->SetPicture(PassiveLadderPicture(PictureRect(), ladder, controls_.speakerRe ? &speakerLabel : nullptr));
     Picture()->SetStretch(true);
-
-    // Values reach far: 0.1 ohm at 1 Hz needs millions of microfarads.
-    for (TLabel *label : controls_.crossover.values)
-        label->SetAutoSize(true);
-    if (controls_.speakerRe)
-        controls_.speakerRe->SetAutoSize(true);
 
     controls_.simu->OnClick = [this] { Button1Click(); };
     if (controls_.compensation)
@@ -59,7 +56,7 @@ void TPassiveForm::ComputePassiveFilter()
     if (row_.compensation)
         cz_ = ZobelCapacitance(Le(), Re());
     if (controls_.speakerRe)
-        controls_.speakerRe->SetCaption(Format(QStringLiteral("%1.1f ohm"), {Re()}));
+        speakerRe_.SetCaption(Format(QStringLiteral("%1.1f ohm"), {Re()}));
 }
 
 void TPassiveForm::TransferToSimulation()

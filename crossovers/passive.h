@@ -73,5 +73,6 @@ private:
     PassiveMember member_;
     const PassiveRow &row_;
     PassiveControls controls_{};
+    ValueLabel speakerRe_;
     Ext cz_;
 };

@@ -99,27 +99,35 @@ std::vector<Ext> HighPass24(std::span<const Ext> in, std::span<const long double
     return {c1, l2, c3, l4};
 }
 
+// A series part's value stands under it, a shunt part's to its left.
+constexpr CrossoverPart SeriesCoil(const char *name)
+{
+    return {name, PartKind::Inductor, true, kMh, LabelPlace::Below};
+}
+constexpr CrossoverPart SeriesCapacitor(const char *name)
+{
+    return {name, PartKind::Capacitor, true, kUf, LabelPlace::Below};
+}
+constexpr CrossoverPart ShuntCoil(const char *name)
+{
+    return {name, PartKind::Inductor, false, kMh, LabelPlace::LeftOf};
+}
+constexpr CrossoverPart ShuntCapacitor(const char *name)
+{
+    return {name, PartKind::Capacitor, false, kUf, LabelPlace::LeftOf};
+}
+
 // The ladders' parts, from the input towards the speaker.
-constexpr CrossoverPart kLowPass6Parts[] = {{"L", PartKind::Inductor, true, kMh}};
-constexpr CrossoverPart kLowPass12Parts[] = {{"L", PartKind::Inductor, true, kMh},
-                                             {"C", PartKind::Capacitor, false, kUf}};
-constexpr CrossoverPart kLowPass18Parts[] = {{"L1", PartKind::Inductor, true, kMh},
-                                             {"C", PartKind::Capacitor, false, kUf},
-                                             {"L3", PartKind::Inductor, true, kMh}};
-constexpr CrossoverPart kLowPass24Parts[] = {{"L1", PartKind::Inductor, true, kMh},
-                                             {"C2", PartKind::Capacitor, false, kUf},
-                                             {"L3", PartKind::Inductor, true, kMh},
-                                             {"C4", PartKind::Capacitor, false, kUf}};
-constexpr CrossoverPart kHighPass6Parts[] = {{"C", PartKind::Capacitor, true, kUf}};
-constexpr CrossoverPart kHighPass12Parts[] = {{"C", PartKind::Capacitor, true, kUf},
-                                              {"L", PartKind::Inductor, false, kMh}};
-constexpr CrossoverPart kHighPass18Parts[] = {{"C1", PartKind::Capacitor, true, kUf},
-                                              {"L", PartKind::Inductor, false, kMh},
-                                              {"C3", PartKind::Capacitor, true, kUf}};
-constexpr CrossoverPart kHighPass24Parts[] = {{"C1", PartKind::Capacitor, true, kUf},
-                                              {"L2", PartKind::Inductor, false, kMh},
-                                              {"C3", PartKind::Capacitor, true, kUf},
-                                              {"L4", PartKind::Inductor, false, kMh}};
+constexpr CrossoverPart kLowPass6Parts[] = {SeriesCoil("L")};
+constexpr CrossoverPart kLowPass12Parts[] = {SeriesCoil("L"), ShuntCapacitor("C")};
+constexpr CrossoverPart kLowPass18Parts[] = {SeriesCoil("L1"), ShuntCapacitor("C"), SeriesCoil("L3")};
+constexpr CrossoverPart kLowPass24Parts[] = {SeriesCoil("L1"), ShuntCapacitor("C2"), SeriesCoil("L3"),
+                                             ShuntCapacitor("C4")};
+constexpr CrossoverPart kHighPass6Parts[] = {SeriesCapacitor("C")};
+constexpr CrossoverPart kHighPass12Parts[] = {SeriesCapacitor("C"), ShuntCoil("L")};
+constexpr CrossoverPart kHighPass18Parts[] = {SeriesCapacitor("C1"), ShuntCoil("L"), SeriesCapacitor("C3")};
+constexpr CrossoverPart kHighPass24Parts[] = {SeriesCapacitor("C1"), ShuntCoil("L2"), SeriesCapacitor("C3"),
+                                              ShuntCoil("L4")};
 
 constexpr PassiveFieldText T(const char *text) { return {PassiveFieldText::Text, text, 0}; }
 constexpr PassiveFieldText P(int part) { return {PassiveFieldText::Part, nullptr, part}; }

@@ -14,6 +14,9 @@ TForm29::TForm29(QWidget *parent) : TForm(parent)
     SetColor(clSilver);
     Image1->SetPicture(RlcBranchPicture(Image1->geometry()));
     Image1->SetStretch(true);
+    rLabel_ = ValueLabel(Label4, LabelPlace::LeftOf);
+    lLabel_ = ValueLabel(Label6, LabelPlace::LeftOf);
+    cLabel_ = ValueLabel(Label8, LabelPlace::LeftOf);
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
     Button1->OnClick = [this] { Button1Click(); };
@@ -34,9 +37,9 @@ void TForm29::ComputeRlcNotch()
     const RlcNotchParts parts = RlcNotch(f_);
     c_ = parts.C;
     l_ = parts.L;
-    Label4->SetCaption(Format(QStringLiteral("%1.1f Ohm"), {r_}));
-    Label6->SetCaption(Format(QStringLiteral("%1.2f mH"), {l_ * 1000}));
-    Label8->SetCaption(Format(QStringLiteral("%1.1f uF"), {c_ * 1000000}));
+    rLabel_.SetCaption(Format(QStringLiteral("%1.1f Ohm"), {r_}));
+    lLabel_.SetCaption(Format(QStringLiteral("%1.2f mH"), {l_ * 1000}));
+    cLabel_.SetCaption(Format(QStringLiteral("%1.1f uF"), {c_ * 1000000}));
 }
 
 void TForm29::Button1Click()

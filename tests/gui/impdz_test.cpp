@@ -5,6 +5,7 @@
 #include "crossovers/impdz.h"
 #include "crossovers/rlc.h"
 #include "platform/sysutils.h"
+#include "value_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,13 @@ TEST_F(ZobelTest, ExtremePositions)
     Form26->ScrollBar2->SetPosition(1000);
     EXPECT_EQ(Form26->Edit1->Text(), QStringLiteral("0.10"));
     EXPECT_EQ(Form26->Label5->Caption(), QStringLiteral("1000000.00 uF"));
+    for (int re : {1, 600})
+        for (int le : {1, 1000}) {
+            Form26->ScrollBar1->SetPosition(re);
+            Form26->ScrollBar2->SetPosition(le);
+            ExpectLabelsShowWholly(Form26, {Form26->Label3, Form26->Label4, Form26->Label5, Form26->Label8},
+                                   "Re " + std::to_string(re) + " Le " + std::to_string(le));
+        }
 }
 
 TEST_F(ZobelTest, SimWritesComponent1AndTheSpeakersRAndL)
