@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, when any is missing.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+packages=(cmake make g++ pkg-config qt6-base-dev libjpeg-dev libcanberra-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

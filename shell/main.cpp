@@ -1,6 +1,8 @@
 #include "main.h"
 
+#include "platform/inifile.h"
 #include "platform/printing.h"
+#include "platform/process.h"
 #include "platform/sysutils.h"
 #include "shell/formeln.h"
 #include "shell/info.h"
@@ -43,6 +45,13 @@
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+// The ID that switches the hidden tool mode on. It guards nothing a user could
+// not do anyway (its entries start programs and show a calculator), and the ID
+// it is compared with stands in plain text in the settings file.
+constexpr int AccessCode = 619;
+} // namespace
+
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
@@ -69,7 +78,15 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     bindMenu();
 }
 
-void TForm1::FormCreate() {}
+void TForm1::FormCreate()
+{
+    const TIniFile settings(SettingsFileName());
+    id_ = settings.ReadInteger(QStringLiteral("parameter"), QStringLiteral("id"), 0);
+    if (id_ == AccessCode) {
+        for (QAction *entry : {Mulcalc1, Analyzer1, Aufstellung1, Rechner1})
+            entry->setEnabled(true);
+    }
+}
 
 void TForm1::bindMenu()
 {
@@ -112,10 +129,13 @@ void TForm1::bindMenu()
 
     show(Membranhub1, Form34);
     show(LEDVorwiderstand1, Form43);
-    show(Rechner1, Form33);
+    OnMenuClick(Analyzer1, [this] { Analyzer1Click(); });
+    OnMenuClick(Mulcalc1, [this] { Mulcalc1Click(); });
+    OnMenuClick(Rechner1, [this] { Rechner1Click(); });
     show(Einstellungen1, Form47);
 
     show(Folmeln1, Form6);
+    OnMenuClick(Aufstellung1, [this] { Aufstellung1Click(); });
     show(ber1, Form4);
 }
 
@@ -139,6 +159,14 @@ void TForm1::Timer1Timer()
         openingCounter_ += 10;
     }
 }
+
+void TForm1::Analyzer1Click() { StartDetachedInCurrentDirectory(QStringLiteral("TrueRTA_3/truerta.exe")); }
+
+void TForm1::Mulcalc1Click() { StartDetachedInCurrentDirectory(QStringLiteral("mulcora.exe")); }
+
+void TForm1::Aufstellung1Click() { StartDetachedInCurrentDirectory(QStringLiteral("browse.exe")); }
+
+void TForm1::Rechner1Click() { Form33->Show(); }
 
 void TForm1::dr1Click() { ExecutePrinterSetup(this); }
 

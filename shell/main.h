@@ -17,10 +17,22 @@ public:
     // How far the opening animation has come: 0 at start, 10 more per tick up to 350.
     int OpeningCounter() const { return openingCounter_; }
 
+    // The hidden tool mode's entries: three outside programs and the
+    // assorted calculator.
+    void Analyzer1Click();
+    void Mulcalc1Click();
+    void Aufstellung1Click();
+    void Rechner1Click();
+
+    // The ID read from the settings file at creation, fixed for the run.
+    int Id() const { return id_; }
+
 private:
     void bindMenu();
     void dr1Click();
     void Beenden1Click();
+
+    int id_ = 0;
 
     int openingCounter_ = 0;
     long long clockSecond_ = -1;

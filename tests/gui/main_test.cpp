@@ -1,10 +1,12 @@
 // The main window: its look, menu bar, clock and opening animation, and the
 // window print every "print" entry uses.
 #include "harness.h"
+#include "scratchfolder.h"
 
 #include "platform/printing.h"
 #include "platform/sysutils.h"
 #include "shell/main.h"
+#include "utilities/rechner.h"
 
 #include <QDate>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +220,115 @@ TEST(WindowPrint, PrintsTheClientAreaOnOnePage)
     EXPECT_TRUE(content.startsWith("%PDF"));
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
     EXPECT_TRUE(content.contains("/Subtype /Image"));
+}
+
+// The entries of the hidden tool mode, which only the settings file enables.
+class HiddenToolMode : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        greyEntries();
+        TakeErrors();
+    }
+    void TearDown() override
+    {
+        greyEntries();
+        Form33->Hide();
+    }
+    static QList<QAction *> entries() { return {Form1->Analyzer1, Form1->Mulcalc1, Form1->Rechner1, Form1->Aufstellung1}; }
+    static void greyEntries()
+    {
+        for (QAction *entry : entries())
+            entry->setEnabled(false);
+    }
+    // The main window's creation with a settings file of the given text in
+    // the current folder.
+    static void createWith(const ScratchFolder &folder, const QByteArray &settings)
+    {
+        folder.write("qv.ini", settings);
+        Form1->FormCreate();
+    }
+};
+
+struct ModeCase {
+    const char *what;
+    QByteArray settings; // null: no settings file
+    int id;
+};
+
+TEST_F(HiddenToolMode, IsOnExactlyWhenTheStoredIdIsTheAccessCode)
+{
+    const ModeCase cases[] = {
+        {"no settings file", QByteArray(), 0},
+        {"the access code", "[parameter]\nid=619\n", 619},
+        {"the access code in hexadecimal", "[Parameter]\nID=0x26b\n", 619},
+        {"another integer", "[parameter]\nid=618\n", 618},
+        {"not an integer", "[parameter]\nid=619x\n", 0},
+        {"in another section", "[other]\nid=619\n", 0},
+    };
+    for (const ModeCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        greyEntries();
+        ScratchFolder folder;
+        if (c.settings.isNull())
+            Form1->FormCreate();
+        else
+            createWith(folder, c.settings);
+        EXPECT_EQ(Form1->Id(), c.id);
+        for (QAction *entry : entries())
+            EXPECT_EQ(entry->isEnabled(), c.id == 619) << entry->objectName().toStdString();
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+TEST_F(HiddenToolMode, OutsideProgramsStartInTheCurrentFolder)
+{
+    ScratchFolder folder;
+    createWith(folder, "[parameter]\nid=619\n");
+    // Each stand-in program notes where it runs and how many arguments it got.
+    const struct {
+        QAction *entry;
+        const char *program;
+    } programs[] = {
+        {Form1->Aufstellung1, "browse.exe"},
+        {Form1->Mulcalc1, "mulcora.exe"},
+        {Form1->Analyzer1, "TrueRTA_3/truerta.exe"},
+    };
+    for (const auto &p : programs) {
+        const QString note = QString::fromLatin1(p.program).replace('/', '_') + ".ran";
+        folder.write(p.program, "#!/bin/sh\necho \"$(pwd) $#\" > " + note.toLatin1() + ".part\nmv "
+                                    + note.toLatin1() + ".part " + note.toLatin1() + "\n");
+        QFile::setPermissions(folder.filePath(p.program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        p.entry->trigger();
+        QByteArray ran;
+        for (int wait = 0; wait < 500 && ran.isEmpty(); ++wait) {
+            QThread::msleep(10);
+            ran = folder.read(note);
+        }
+        EXPECT_EQ(ran, folder.path().toUtf8() + " 0\n") << p.program;
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+TEST_F(HiddenToolMode, AMissingOutsideProgramShowsNothing)
+{
+    ScratchFolder folder;
+    createWith(folder, "[parameter]\nid=619\n");
+    for (QAction *entry : {Form1->Aufstellung1, Form1->Mulcalc1, Form1->Analyzer1})
+        entry->trigger();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    for (TForm *window : WindowSet())
+        if (window != Form1) {
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        }
+}
+
+TEST_F(HiddenToolMode, MiscCalcShowsTheAssortedCalculator)
+{
+    ScratchFolder folder;
+    createWith(folder, "[parameter]\nid=619\n");
+    Form1->Rechner1->trigger();
+    EXPECT_TRUE(Form33->isVisible());
 }
 
 } // namespace
