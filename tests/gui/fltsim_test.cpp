@@ -401,3 +401,14 @@ TEST_F(SimulationTest, DrawOnlineTicksGraphErease)
     Form30->CheckBox2->SetChecked(false);
     EXPECT_TRUE(Form30->CheckBox1->Checked());
 }
+
+TEST_F(SimulationTest, TinyResistanceWithACoilOverflowsInEveryBranch)
+{
+    // R 1e-4931 ohm with 1000 mH: the reactance over the resistance overflows.
+    for (int component = 4; component >= 0; --component) {
+        WriteFields(kLowPass12);
+        Form30->WriteComponent(component, QStringLiteral("1e-4931"), QStringLiteral("1000"), QStringLiteral("0"));
+        RunFromEventLoop([] { Form30->Button1->Click(); });
+        EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("Floating point overflow")}) << "component" << component;
+    }
+}
