@@ -20,10 +20,6 @@ constexpr long double kResetR[5] = {1000000.0L, 1000000.0L, 0.001L, 1000000.0L, 
 constexpr long double kResetL = 0.000001L;
 constexpr long double kResetC = 1000000.0L;
 
-// The fields hold component4 first: Edit1..Edit3 are component4, Edit13..Edit15
-// component0.
-int ComponentOfField(int n) { return 4 - (n - 1) / 3; }
-
 // Draws the sweep's crosses on the diagram and writes the marker caption.
 class DiagramTarget : public FilterPlotTarget {
 public:
@@ -121,6 +117,33 @@ TEdit *TForm30::ComponentField(int n) const
     return fields[n - 1];
 }
 
+// The fields run from component4 (Edit1 to Edit3) down to component0 (Edit13
+// to Edit15), R, L and C within each.
+TEdit *TForm30::ComponentField(int component, Quantity quantity) const
+{
+    return ComponentField(3 * (4 - component) + static_cast<int>(quantity) + 1);
+}
+
+void TForm30::WriteComponent(int component, const QString &r, const QString &l, const QString &c)
+{
+    WriteComponentField(component, Quantity::C, c);
+    WriteComponentField(component, Quantity::L, l);
+    WriteComponentField(component, Quantity::R, r);
+}
+
+void TForm30::WriteComponentField(int component, Quantity quantity, const QString &text)
+{
+    ComponentField(component, quantity)->SetText(text);
+}
+
+void TForm30::MarkComponent(int component, bool inUse)
+{
+    for (Quantity q : {Quantity::R, Quantity::L, Quantity::C}) {
+        ComponentField(component, q)->SetColor(inUse ? clAqua : clBtnFace);
+        ComponentField(component, q)->setEnabled(inUse);
+    }
+}
+
 void TForm30::Button1Click()
 {
     ReadComponentValues();
@@ -190,33 +213,22 @@ void TForm30::drucken1Click() { Print(); }
 
 void TForm30::schliessen1Click() { Close(); }
 
-void TForm30::UnlockComponent(int n)
-{
-    const int first = 3 * (4 - n) + 1;
-    for (int k = first; k < first + 3; ++k) {
-        ComponentField(k)->setEnabled(true);
-        ComponentField(k)->SetColor(clAqua);
-    }
-}
+void TForm30::UnlockComponent(int n) { MarkComponent(n, true); }
 
 void TForm30::ReadComponentValues()
 {
     // Each value is stored as soon as it converts, so a bad field keeps the
     // values of the fields before it.
-    for (int n = 1; n <= 15; ++n) {
-        const Ext value = StrToFloat(ComponentField(n)->Text());
-        FilterComponent &component = values_[ComponentOfField(n)];
-        switch ((n - 1) % 3) {
-        case 0:
-            component.R = value == 0 ? Ext(0.001L) : value;
-            break;
-        case 1:
-            component.L = value == 0 ? Ext(0.001L) : value;
-            break;
-        default:
-            component.C = value == 0 ? Ext(1000000) : value;
-            break;
-        }
+    // A zero stands for a part the component does not have: practically no
+    // resistance or inductance, and a capacitor that is practically a short.
+    for (int k = 4; k >= 0; --k) {
+        FilterComponent &component = values_[k];
+        const Ext r = StrToFloat(ComponentField(k, Quantity::R)->Text());
+        component.R = r == 0 ? Ext(0.001L) : r;
+        const Ext l = StrToFloat(ComponentField(k, Quantity::L)->Text());
+        component.L = l == 0 ? Ext(0.001L) : l;
+        const Ext c = StrToFloat(ComponentField(k, Quantity::C)->Text());
+        component.C = c == 0 ? Ext(1000000) : c;
     }
 }
 
@@ -224,10 +236,9 @@ void TForm30::ResetComponentValues()
 {
     for (int k = 0; k <= 4; ++k) {
         values_[k] = {kResetR[k], kResetL, kResetC};
-        const int r = 3 * (4 - k) + 1;
-        ComponentField(r + 2)->SetText(Format(QStringLiteral("%10.0f"), {values_[k].C}));
-        ComponentField(r + 1)->SetText(Format(QStringLiteral("%10.3f"), {values_[k].L}));
-        ComponentField(r)->SetText(Format(QStringLiteral("%10.0f"), {values_[k].R}));
+        WriteComponent(k, Format(QStringLiteral("%10.0f"), {values_[k].R}),
+                       Format(QStringLiteral("%10.3f"), {values_[k].L}),
+                       Format(QStringLiteral("%10.0f"), {values_[k].C}));
     }
     hfMode_ = false;
     sweepFrom_ = 18;
@@ -246,10 +257,8 @@ void TForm30::HighlightComponentFields()
 
 void TForm30::LockComponentFields()
 {
-    for (int n = 1; n <= 15; ++n) {
-        ComponentField(n)->SetColor(clBtnFace);
-        ComponentField(n)->setEnabled(false);
-    }
+    for (int k = 4; k >= 0; --k)
+        MarkComponent(k, false);
 }
 
 void TForm30::PlotFilterResponse()

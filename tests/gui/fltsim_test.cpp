@@ -402,6 +402,17 @@ TEST_F(SimulationTest, DrawOnlineTicksGraphErease)
     EXPECT_TRUE(Form30->CheckBox1->Checked());
 }
 
+TEST_F(SimulationTest, TinyResistanceWithACoilOverflowsInEveryBranch)
+{
+    // R 1e-4931 ohm with 1000 mH: the reactance over the resistance overflows.
+    for (int component = 4; component >= 0; --component) {
+        WriteFields(kLowPass12);
+        Form30->WriteComponent(component, QStringLiteral("1e-4931"), QStringLiteral("1000"), QStringLiteral("0"));
+        RunFromEventLoop([] { Form30->Button1->Click(); });
+        EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("Floating point overflow")}) << "component" << component;
+    }
+}
+
 // The frequency captions under the diagram: each word's ink is centred on
 // the grid column of its frequency, in both ranges.
 TEST(SimulationCaptions, ScaleWordsStandUnderTheirFrequencies)
