@@ -1,5 +1,6 @@
 #include "tml.h"
 
+#include "enclosures/tml_pictures.h"
 #include "enclosures/transhlp.h"
 #include "platform/sysutils.h"
 
@@ -18,6 +19,9 @@ TForm9::TForm9(QWidget *parent) : TForm(parent)
         field->setFont(bold);
     }
     Label9->SetFontColor(clRed);
+    Image1->SetPicture(TransmissionLineSketch(Image1->size(), Label10->geometry().translated(-Image1->pos()),
+                                              Label11->geometry().translated(-Image1->pos())));
+    Image1->SetStretch(true);
 
     Edit1->OnChange = [this] { Edit1Change(); };
     Edit2->OnChange = [this] { Edit2Change(); };

@@ -2,6 +2,7 @@
 
 #include "enclosures/heldrepaint.h"
 #include "enclosures/responsediagram.h"
+#include "enclosures/urps_pictures.h"
 #include "enclosures/urpshlp.h"
 #include "platform/sysutils.h"
 
@@ -22,6 +23,8 @@ TForm10::TForm10(QWidget *parent) : TForm(parent)
     SetColor(clSilver);
     for (TEdit *field : {Edit4, Edit1, Edit2})
         field->SetColor(clSilver);
+    Image1->SetPicture(EqualizerCircuit());
+    Image1->SetStretch(true);
     PlaceValueFields();
 
     Edit5->OnChange = [this] { Edit5Change(); };
@@ -45,7 +48,24 @@ TForm10::TForm10(QWidget *parent) : TForm(parent)
     FitToContents();
 }
 
-void TForm10::PlaceValueFields() {}
+// Each value field lies beside its part, on the picture's paper.
+void TForm10::PlaceValueFields()
+{
+    const std::pair<QWidget *, EqualizerValue> places[] = {
+        {Edit15, EqualizerValue::R1First},     {Edit16, EqualizerValue::R1Second},
+        {Edit17, EqualizerValue::C1},          {Edit14, EqualizerValue::R2Input},
+        {Label34, EqualizerValue::C2Input},    {Edit13, EqualizerValue::R2Feedback},
+        {Label33, EqualizerValue::C2Feedback}, {Edit12, EqualizerValue::R3First},
+        {Edit11, EqualizerValue::R3Second},    {Edit18, EqualizerValue::C3}};
+    for (const auto &[field, value] : places) {
+        field->setGeometry(EqualizerValueRect(value).translated(Image1->pos()));
+        field->raise();
+    }
+    for (TEdit *field : {Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18}) {
+        field->setFrame(false);
+        field->SetColor(clWhite);
+    }
+}
 
 void TForm10::FormCreate()
 {

@@ -1,5 +1,7 @@
 #include "urpshlp.h"
 
+#include "platform/helptext.h"
+
 #include <QShowEvent>
 
 TForm40 *Form40 = nullptr;
@@ -9,18 +11,7 @@ TForm40::TForm40(QWidget *parent) : TForm(parent)
     setupUi(this);
     SetBorderStyle(TBorderStyle::bsDialog);
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    Memo1->SetColor(clNavy);
-    Memo1->SetFontColor(clAqua);
-    Memo1->SetLines({
-        QString(),
-        QString(),
-        QStringLiteral("  URPS (Under Resonance Principle Subwoofer)"),
-        QString(),
-        QStringLiteral("    -  10-20% of nominal enclosurevolume (Qtc 1.5-2.0) !!!!"),
-        QStringLiteral("    -  Electronic equalization of frequency response"),
-        QString(),
-        QString(),
-    });
+    ShowHelpText(Memo1, QStringLiteral("urps"));
 }
 
 void TForm40::showEvent(QShowEvent *event)

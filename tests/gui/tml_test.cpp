@@ -130,6 +130,19 @@ TEST_F(LineTest, ZeroFsFailsAtTheLengthAndRewritesNoLine)
     EXPECT_EQ(Form9->Label6->Caption(), "Inner width            b                 =     33.0 cm");
 }
 
+// The sketch's fixed captions stand on clear paper.
+TEST_F(LineTest, SketchLeavesItsCaptionsClear)
+{
+    const QImage picture = Form9->Image1->Picture();
+    ASSERT_EQ(picture.size(), Form9->Image1->size());
+    for (const TLabel *label : {Form9->Label10, Form9->Label11}) {
+        const QRect under = label->geometry().translated(-Form9->Image1->pos());
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                ASSERT_EQ(picture.pixel(x, y) | 0xff000000u, clWhite) << label->Caption().toStdString() << " at " << x << "," << y;
+    }
+}
+
 TEST_F(LineTest, CloseHidesAndHelpShowsThePage)
 {
     Form9->Show();

@@ -273,6 +273,48 @@ TEST_F(UrpsTest, CloseAlsoClosesTheHelpPage)
     EXPECT_FALSE(Form40->isVisible());
 }
 
+// Over the circuit, at the ends of the scroll bars' ranges with the default
+// driver: every value field inside the picture, clear of the others, wide
+// enough for its whole text.
+TEST_F(UrpsTest, ValueFieldsShowTheirWholeTextBesideTheirParts)
+{
+    TForm10 *f = Form10;
+    const std::vector<QWidget *> fields{f->Edit11, f->Edit12, f->Edit13, f->Edit14, f->Edit15,
+                                        f->Edit16, f->Edit17, f->Edit18, f->Label33, f->Label34};
+    const auto text = [](const QWidget *field) {
+        if (const auto *edit = qobject_cast<const TEdit *>(field))
+            return edit->Text();
+        return static_cast<const TLabel *>(field)->Caption();
+    };
+    struct Case {
+        int fp, qp, c2;
+    };
+    const Case cases[] = {{22, 707, 15}, {43, 707, 15}, {1, 707, 10}, {1, 1000, 100}, {100, 1, 100},
+                          {100, 1000, 10}, {41, 707, 100}, {60, 300, 10}};
+    for (const Case &c : cases) {
+        f->ScrollBar1->SetPosition(c.fp);
+        f->ScrollBar3->SetPosition(c.qp);
+        f->ScrollBar4->SetPosition(c.c2);
+        TakeErrors(); // some combinations have no equaliser: the fields keep their texts
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const QWidget *field = fields[i];
+            // Nothing of the circuit lies under a field.
+            const QImage &picture = f->Image1->Picture();
+            const QRect under = field->geometry().translated(-f->Image1->pos());
+            for (int y = under.top(); y <= under.bottom(); ++y)
+                for (int x = under.left(); x <= under.right(); ++x)
+                    ASSERT_EQ(picture.pixel(x, y) | 0xff000000u, clWhite) << field->objectName().toStdString();
+            const std::string name = field->objectName().toStdString() + " \"" + text(field).toStdString() + "\" at " +
+                                     std::to_string(c.fp) + "/" + std::to_string(c.qp) + "/" + std::to_string(c.c2);
+            EXPECT_TRUE(f->Image1->geometry().contains(field->geometry())) << name;
+            EXPECT_GE(field->width(), QFontMetrics(field->font()).horizontalAdvance(text(field)) + 4) << name;
+            for (std::size_t j = i + 1; j < fields.size(); ++j)
+                EXPECT_FALSE(field->geometry().intersects(fields[j]->geometry()))
+                    << name << " overlaps " << fields[j]->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(UrpsTest, HelpPageStaysOnTopCentredOnTheMainWindow)
 {
     TForm::MainForm()->Show();
