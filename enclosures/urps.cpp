@@ -6,12 +6,29 @@
 #include "enclosures/urpshlp.h"
 #include "platform/sysutils.h"
 
+#include <array>
+
 TForm10 *Form10 = nullptr;
 
 namespace {
 // A typed 0 would divide by zero: the volume and Qts are computed with a
 // tiny value while the field keeps its text.
 Ext NonZero(Ext value) { return value == Ext(0) ? Ext(0.01L) : value; }
+
+// The diagram's columns of the swept frequencies, worked out once: the plot
+// runs at every step of a scroll bar.
+constexpr int SweepFrom = 10;
+constexpr int SweepTo = 300;
+int SweepColumn(int f)
+{
+    static const std::array<int, SweepTo - SweepFrom + 1> columns = [] {
+        std::array<int, SweepTo - SweepFrom + 1> c{};
+        for (int i = SweepFrom; i <= SweepTo; ++i)
+            c[i - SweepFrom] = FrequencyToColumn(i);
+        return c;
+    }();
+    return columns[f - SweepFrom];
+}
 
 QString Kiloohm(Ext r) { return Format(QStringLiteral("%10.3fk"), {r * Ext(1000000)}); }
 } // namespace
@@ -103,8 +120,8 @@ void TForm10::PlotUrpsResponse()
     withEq = ClosedBoxModel(in.fp, eq.Vx, in.Qts, in.VAS);
     withoutEq = ClosedBoxModel(in.Fs, in.VB, in.Qts, in.VAS);
     const bool equaliserCurve = CheckBox2->Checked();
-    for (int f = 10; f <= 300; ++f) {
-        const int x = FrequencyToColumn(f);
+    for (int f = SweepFrom; f <= SweepTo; ++f) {
+        const int x = SweepColumn(f);
         L = BoxModelLevel(withEq, f);
         const int y1 = LevelToRow(L);
         DrawCurvePoint(Image2, x, y1, clYellow);

@@ -44,5 +44,6 @@ Ext BoxModelLevel(const BoxModel &m, Ext f)
     const Ext u = x4 - m.C * x2 + m.A;
     const Ext w = m.D * x - m.E * x2 * x;
     const Ext magnitude = x4 / Sqrt(w * w + u * u);
-    return Ext(20) * Ln(magnitude) / Ln(Ext(10));
+    static const Ext ln10 = Ln(Ext(10));
+    return Ext(20) * Ln(magnitude) / ln10;
 }
