@@ -226,21 +226,32 @@ TEST_F(HornTest, HornsLongerThanThePictureAreFlaggedAndNotDrawn)
 
 TEST_F(HornTest, LongHypoHornIsDrawnFromStep2UpTo620)
 {
-    move(Form8->ScrollBar2, 22);
-    move(Form8->ScrollBar1, 1200);
-    Form8->SpeedButton3->click();
-    EXPECT_TRUE(TakeErrors().isEmpty());
-    // The length is the last step inside the mouth, beyond 620: flagged.
-    EXPECT_EQ(Form8->Label18->Caption(), Warning);
-    const Ext L = StrToFloat(Form8->Label3->Caption().section(QLatin1Char('='), 1).chopped(3));
-    EXPECT_GT(L, Ext(621));
-    // Step 1 has the computed length, above 620; steps 2 to 620 have the
-    // length of the step before, below 620; from step 621 on it is 620 or more.
-    EXPECT_FALSE(redInColumn(1));
-    EXPECT_TRUE(redInColumn(2));
-    EXPECT_TRUE(redInColumn(620));
-    EXPECT_TRUE(redInColumn(621)); // the second pixel of step 620
-    EXPECT_EQ(redPixels(Form8, 622), 0);
+    struct Case {
+        int neck;
+        const char *length; // the last step inside the mouth
+        const char *warning;
+    };
+    const Case cases[] = {
+        {1200, "670", " Neckdiameter too small ! "}, // computed with a 20 cm neck
+        {2400, "620", ""},                           // exactly 620 cm: no warning
+    };
+    for (const Case &c : cases) {
+        Form8->SpeedButton2->click();
+        move(Form8->ScrollBar2, 22);
+        move(Form8->ScrollBar1, c.neck);
+        Form8->SpeedButton3->click();
+        EXPECT_TRUE(TakeErrors().isEmpty());
+        EXPECT_EQ(Form8->Label3->Caption(), lengthLine(c.length)) << c.neck;
+        EXPECT_EQ(Form8->Label18->Caption(), c.warning) << c.neck;
+        // Step 1 has the computed length, above 620; steps 2 to 620 have the
+        // length of the step before, below 620; from step 621 on it is 620 or
+        // more, and a length of 620 is not drawn either.
+        EXPECT_FALSE(redInColumn(1)) << c.neck;
+        EXPECT_TRUE(redInColumn(2)) << c.neck;
+        EXPECT_TRUE(redInColumn(620)) << c.neck;
+        EXPECT_TRUE(redInColumn(621)) << c.neck; // the second pixel of step 620
+        EXPECT_EQ(redPixels(Form8, 622), 0) << c.neck;
+    }
 }
 
 TEST_F(HornTest, MouthNotWiderThanTheNeckTracesNothing)
