@@ -5,7 +5,6 @@
 #include "platform/image.h"
 #include "platform/sysutils.h"
 
-#include <QFontMetrics>
 #include <QLayout>
 
 #include <utility>
@@ -20,57 +19,6 @@ namespace {
 constexpr long double kResetR[5] = {1000000.0L, 1000000.0L, 0.001L, 1000000.0L, 0.001L};
 constexpr long double kResetL = 0.000001L;
 constexpr long double kResetC = 1000000.0L;
-
-// The fields hold component4 first: Edit1..Edit3 are component4, Edit13..Edit15
-// component0.
-int ComponentOfField(int n) { return 4 - (n - 1) / 3; }
-
-// Spreads a scale caption so that its words stand centred over the given
-// diagram columns as well as the system's font allows: letter and word
-// spacing are fitted to the columns by least squares. The text layout decides
-// how each spacing moves a word, so its effect is measured, not assumed.
-void AlignCaptionWords(QLabel *label, const std::vector<std::pair<QString, int>> &columns)
-{
-    const QString text = label->text();
-    const auto centres = [&](qreal letter, qreal word) {
-        QFont font = label->font();
-        font.setLetterSpacing(QFont::AbsoluteSpacing, letter);
-        font.setWordSpacing(word);
-        const QFontMetricsF metrics(font);
-        std::vector<qreal> result;
-        int from = 0;
-        for (const auto &[w, x] : columns) {
-            const int at = text.indexOf(w, from);
-            from = at + w.size();
-            result.push_back(metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(w) / 2);
-        }
-        return result;
-    };
-    for (const auto &[w, x] : columns)
-        if (!text.contains(w))
-            return;
-    const std::vector<qreal> base = centres(0, 0);
-    const std::vector<qreal> perLetter = centres(1, 0);
-    const std::vector<qreal> perWord = centres(0, 1);
-    qreal saa = 0, sab = 0, sbb = 0, sar = 0, sbr = 0;
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        const qreal a = perLetter[k] - base[k];
-        const qreal b = perWord[k] - base[k];
-        const qreal r = columns[k].second - base[k];
-        saa += a * a;
-        sab += a * b;
-        sbb += b * b;
-        sar += a * r;
-        sbr += b * r;
-    }
-    const qreal det = saa * sbb - sab * sab;
-    if (det == 0)
-        return;
-    QFont font = label->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, (sar * sbb - sbr * sab) / det);
-    font.setWordSpacing((saa * sbr - sab * sar) / det);
-    label->setFont(font);
-}
 
 // Draws the sweep's crosses on the diagram and writes the marker caption.
 class DiagramTarget : public FilterPlotTarget {
@@ -116,14 +64,11 @@ TForm30::TForm30(QWidget *parent) : TForm(parent)
         label->SetFontColor(clYellow);
     for (TLabel *label : {Label8, Label9})
         label->SetFontColor(clMaroon);
-    AlignCaptionWords(Label16, {{QStringLiteral("20"), 10},
-                                {QStringLiteral("100"), 141},
-                                {QStringLiteral("1k"), 326},
-                                {QStringLiteral("10k"), 511}});
-    AlignCaptionWords(Label38, {{QStringLiteral("20kHz"), 46},
-                                {QStringLiteral("100kHz"), 177},
-                                {QStringLiteral("1MHz"), 363},
-                                {QStringLiteral("10MHz"), 550}});
+    // The scale captions' words stand on the columns of their frequencies:
+    // 20, 100, 1k, 10k and 20k Hz, and in the HF range 20 and 100 kHz, 1, 10
+    // and 20 MHz.
+    Label16->SetWordColumns({10, 141, 326, 511, 570});
+    Label38->SetWordColumns({46, 177, 363, 550, 606});
     Label38->SetColor(clSilver);
     Label38->hide();
     Label40->SetColor(clGray);
@@ -170,6 +115,33 @@ TEdit *TForm30::ComponentField(int n) const
     TEdit *const fields[15] = {Edit1, Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7, Edit8,
                                Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
     return fields[n - 1];
+}
+
+// The fields run from component4 (Edit1 to Edit3) down to component0 (Edit13
+// to Edit15), R, L and C within each.
+TEdit *TForm30::ComponentField(int component, Quantity quantity) const
+{
+    return ComponentField(3 * (4 - component) + static_cast<int>(quantity) + 1);
+}
+
+void TForm30::WriteComponent(int component, const QString &r, const QString &l, const QString &c)
+{
+    WriteComponentField(component, Quantity::C, c);
+    WriteComponentField(component, Quantity::L, l);
+    WriteComponentField(component, Quantity::R, r);
+}
+
+void TForm30::WriteComponentField(int component, Quantity quantity, const QString &text)
+{
+    ComponentField(component, quantity)->SetText(text);
+}
+
+void TForm30::MarkComponent(int component, bool inUse)
+{
+    for (Quantity q : {Quantity::R, Quantity::L, Quantity::C}) {
+        ComponentField(component, q)->SetColor(inUse ? clAqua : clBtnFace);
+        ComponentField(component, q)->setEnabled(inUse);
+    }
 }
 
 void TForm30::Button1Click()
@@ -241,33 +213,22 @@ void TForm30::drucken1Click() { Print(); }
 
 void TForm30::schliessen1Click() { Close(); }
 
-void TForm30::UnlockComponent(int n)
-{
-    const int first = 3 * (4 - n) + 1;
-    for (int k = first; k < first + 3; ++k) {
-        ComponentField(k)->setEnabled(true);
-        ComponentField(k)->SetColor(clAqua);
-    }
-}
+void TForm30::UnlockComponent(int n) { MarkComponent(n, true); }
 
 void TForm30::ReadComponentValues()
 {
     // Each value is stored as soon as it converts, so a bad field keeps the
     // values of the fields before it.
-    for (int n = 1; n <= 15; ++n) {
-        const Ext value = StrToFloat(ComponentField(n)->Text());
-        FilterComponent &component = values_[ComponentOfField(n)];
-        switch ((n - 1) % 3) {
-        case 0:
-            component.R = value == 0 ? Ext(0.001L) : value;
-            break;
-        case 1:
-            component.L = value == 0 ? Ext(0.001L) : value;
-            break;
-        default:
-            component.C = value == 0 ? Ext(1000000) : value;
-            break;
-        }
+    // A zero stands for a part the component does not have: practically no
+    // resistance or inductance, and a capacitor that is practically a short.
+    for (int k = 4; k >= 0; --k) {
+        FilterComponent &component = values_[k];
+        const Ext r = StrToFloat(ComponentField(k, Quantity::R)->Text());
+        component.R = r == 0 ? Ext(0.001L) : r;
+        const Ext l = StrToFloat(ComponentField(k, Quantity::L)->Text());
+        component.L = l == 0 ? Ext(0.001L) : l;
+        const Ext c = StrToFloat(ComponentField(k, Quantity::C)->Text());
+        component.C = c == 0 ? Ext(1000000) : c;
     }
 }
 
@@ -275,10 +236,9 @@ void TForm30::ResetComponentValues()
 {
     for (int k = 0; k <= 4; ++k) {
         values_[k] = {kResetR[k], kResetL, kResetC};
-        const int r = 3 * (4 - k) + 1;
-        ComponentField(r + 2)->SetText(Format(QStringLiteral("%10.0f"), {values_[k].C}));
-        ComponentField(r + 1)->SetText(Format(QStringLiteral("%10.3f"), {values_[k].L}));
-        ComponentField(r)->SetText(Format(QStringLiteral("%10.0f"), {values_[k].R}));
+        WriteComponent(k, Format(QStringLiteral("%10.0f"), {values_[k].R}),
+                       Format(QStringLiteral("%10.3f"), {values_[k].L}),
+                       Format(QStringLiteral("%10.0f"), {values_[k].C}));
     }
     hfMode_ = false;
     sweepFrom_ = 18;
@@ -297,10 +257,8 @@ void TForm30::HighlightComponentFields()
 
 void TForm30::LockComponentFields()
 {
-    for (int n = 1; n <= 15; ++n) {
-        ComponentField(n)->SetColor(clBtnFace);
-        ComponentField(n)->setEnabled(false);
-    }
+    for (int k = 4; k >= 0; --k)
+        MarkComponent(k, false);
 }
 
 void TForm30::PlotFilterResponse()

@@ -15,6 +15,18 @@ public:
     // Field n (1 to 15) of the fifteen component fields: Edit1 to Edit15.
     TEdit *ComponentField(int n) const;
 
+    // What the windows that hand a network over use. Components are numbered
+    // as in the picture: 4 next to the source down to 0, the speaker.
+    enum class Quantity { R, L, C };
+    TEdit *ComponentField(int component, Quantity quantity) const;
+    // Writes a component's three texts, C first, then L, then R, as every
+    // sender does; a text that differs runs the field's change handler.
+    void WriteComponent(int component, const QString &r, const QString &l, const QString &c);
+    void WriteComponentField(int component, Quantity quantity, const QString &text);
+    // In use: aqua and enabled. Unused: the button face colour and disabled,
+    // so that nobody types into a part the network does not have.
+    void MarkComponent(int component, bool inUse);
+
     void Button1Click();
     void Button2Click();
     void Button3Click();

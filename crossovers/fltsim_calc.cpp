@@ -142,34 +142,53 @@ const StepFrequency &Frequency(int i, int scale)
     return table[i - first];
 }
 
-template <class T> FilterPoint Step(const SiNetwork &n, const StepFrequency &step)
-{
+// Every value a step computes, the unused ones included. The unchecked pass
+// hands all of them back to its caller, so the optimiser cannot drop an
+// operation whose result nobody reads (a series branch's own magnitude and
+// angle) together with the fault it would have flagged.
+template <class T> struct StepValues {
     std::array<Phasor<T>, 5> z;
+    Phasor<T> za;
+    Phasor<T> s1;
+    T h1;
+    T theta1;
+    Phasor<T> zb;
+    Phasor<T> zin;
+    T level;
+    T levelDb;
+    T phase;
+};
+
+template <class T> StepValues<T> Step(const SiNetwork &n, const StepFrequency &step)
+{
+    StepValues<T> v;
     for (int k = 0; k < 5; ++k) {
         const T x = T(step.omega.value()) * T(n[k].L.value()) -
                     T(step.inverseOmega.value()) / T(n[k].C.value());
-        z[k] = FromRectangular<T>(T(n[k].R.value()), x);
+        v.z[k] = FromRectangular<T>(T(n[k].R.value()), x);
     }
 
-    const Phasor<T> za = Parallel(z[0], z[1]);
-    const Phasor<T> s1 = FromRectangular<T>(za.re + z[2].re, za.im + z[2].im);
-    const T h1 = za.mag / s1.mag;
-    const T theta1 = za.angle - s1.angle;
-    const Phasor<T> zb = Parallel(s1, z[3]);
-    const Phasor<T> zin = FromRectangular<T>(zb.re + z[4].re, zb.im + z[4].im);
+    v.za = Parallel(v.z[0], v.z[1]);
+    v.s1 = FromRectangular<T>(v.za.re + v.z[2].re, v.za.im + v.z[2].im);
+    v.h1 = v.za.mag / v.s1.mag;
+    v.theta1 = v.za.angle - v.s1.angle;
+    v.zb = Parallel(v.s1, v.z[3]);
+    v.zin = FromRectangular<T>(v.zb.re + v.z[4].re, v.zb.im + v.z[4].im);
 
-    const T level = h1 * zb.mag / zin.mag;
-    FilterPoint p;
-    p.f = step.f;
-    p.levelDb = Ext(20 * Ln(level) / T(Ln10().value()));
-    p.phase = Ext((theta1 + zb.angle) - zin.angle);
-    p.zin = Ext(zin.mag);
-    return p;
+    v.level = v.h1 * v.zb.mag / v.zin.mag;
+    v.levelDb = 20 * Ln(v.level) / T(Ln10().value());
+    v.phase = (v.theta1 + v.zb.angle) - v.zin.angle;
+    return v;
+}
+
+template <class T> FilterPoint PointOf(const StepValues<T> &v, const StepFrequency &step)
+{
+    return {step.f, Ext(v.levelDb), Ext(v.phase), Ext(v.zin.mag)};
 }
 
 // Kept out of line so that every operation of the step has run, and flagged
 // what it flags, before the caller looks at the flags.
-__attribute__((noipa)) FilterPoint UncheckedStep(const SiNetwork &n, const StepFrequency &step)
+__attribute__((noipa)) StepValues<long double> UncheckedStep(const SiNetwork &n, const StepFrequency &step)
 {
     return Step<long double>(n, step);
 }
@@ -179,10 +198,10 @@ FilterPoint Evaluate(const SiNetwork &n, int i, int scale)
     const StepFrequency &step = Frequency(i, scale);
     constexpr int faults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
     std::feclearexcept(faults);
-    const FilterPoint p = UncheckedStep(n, step);
+    const StepValues<long double> values = UncheckedStep(n, step);
     const int flagged = std::fetestexcept(faults);
     if (flagged == 0)
-        return p;
+        return PointOf(values, step);
     std::feclearexcept(faults);
     Step<Ext>(n, step); // raises the fault where it arises
     if (flagged & FE_DIVBYZERO)

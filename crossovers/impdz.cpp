@@ -1,6 +1,7 @@
 #include "impdz.h"
 
 #include "crossovers/fltsim.h"
+#include "crossovers/impdz_calc.h"
 #include "crossovers/passive_pictures.h"
 #include "platform/sysutils.h"
 
@@ -13,6 +14,10 @@ TForm26::TForm26(QWidget *parent) : TForm(parent)
     SetColor(clSilver);
     Image1->SetPicture(ZobelPicture(Image1->geometry()));
     Image1->SetStretch(true);
+    branchR_ = ValueLabel(Label3, LabelPlace::LeftOf);
+    branchC_ = ValueLabel(Label5, LabelPlace::LeftOf);
+    speakerRe_ = ValueLabel(Label4, LabelPlace::LeftOf);
+    speakerLe_ = ValueLabel(Label8, LabelPlace::LeftOf);
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
     Button1->OnClick = [this] { Button1Click(); };
@@ -30,25 +35,23 @@ void TForm26::ComputeZobel()
     le_ = Ext(ScrollBar2->Position()) / 100;
     Edit1->SetText(Format(QStringLiteral("%1.2f"), {re_}));
     Edit2->SetText(Format(QStringLiteral("%1.2f"), {le_}));
-    Label4->SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
-    c_ = le_ / 1000 / (re_ * re_) * 1000000;
-    Label3->SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
-    Label5->SetCaption(Format(QStringLiteral("%1.2f uF"), {c_}));
-    Label8->SetCaption(Format(QStringLiteral("%1.2f mH"), {le_}));
+    speakerRe_.SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
+    c_ = ZobelCapacitance(le_, re_);
+    branchR_.SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
+    branchC_.SetCaption(Format(QStringLiteral("%1.2f uF"), {c_}));
+    speakerLe_.SetCaption(Format(QStringLiteral("%1.2f mH"), {le_}));
 }
 
 void TForm26::Button1Click()
 {
     Form30->Show();
-    Form30->Edit14->SetText(Format(QStringLiteral("%1.2f"), {le_}));
-    Form30->Edit13->SetText(Format(QStringLiteral("%1.2f"), {re_}));
-    Form30->Edit12->SetText(Format(QStringLiteral("%1.2f"), {c_}));
-    Form30->Edit11->SetText(QStringLiteral("0"));
-    Form30->Edit10->SetText(Format(QStringLiteral("%1.2f"), {re_}));
+    // The speaker's R and L, then the compensation branch; the speaker's C and
+    // the other components keep what they hold.
+    Form30->WriteComponentField(0, TForm30::Quantity::L, Format(QStringLiteral("%1.2f"), {le_}));
+    Form30->WriteComponentField(0, TForm30::Quantity::R, Format(QStringLiteral("%1.2f"), {re_}));
+    Form30->WriteComponent(1, Format(QStringLiteral("%1.2f"), {re_}), QStringLiteral("0"),
+                           Format(QStringLiteral("%1.2f"), {c_}));
     // A failing "calculate" ends the hand-over here: the marks stay as they were.
     Form30->Button1->Click();
-    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
-        field->SetColor(clAqua);
-    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
-        field->setEnabled(true);
+    Form30->MarkComponent(1, true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "crossovers/value_label.h"
 #include "platform/ext.h"
 #include "platform/form.h"
 #include "ui_impdz.h"
@@ -22,6 +23,9 @@ public:
     Ext C() const { return c_; }
 
 private:
+    // All four stand left of their part: the branch's R and C, the speaker's
+    // Re and Le.
+    ValueLabel branchR_, branchC_, speakerRe_, speakerLe_;
     Ext re_;
     Ext le_;
     Ext c_;

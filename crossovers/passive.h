@@ -1,35 +1,38 @@
 #pragma once
 // What the eight passive crossover windows share: the three scroll bars that
-// set the cut frequency, the speaker's Re and Le, the ladder's part values
+// set the cut frequency and the speaker's Re and Le, the ladder's part values
 // written beside the circuit picture, and the hand-over of ladder and speaker
-// to the filter simulation. Each window keeps its own class and layout; the
-// member it is decides the formulas, labels and the texts it hands over.
-#include "platform/ext.h"
-#include "platform/form.h"
+// to the filter simulation. Each window keeps its own class and layout; its
+// row of the member table (passive_calc.h) decides the formulas, the labels
+// and the texts it hands over.
+#include "crossovers/crossover_family.h"
+#include "crossovers/passive_calc.h"
 
-#include <vector>
-
-class QAction;
 class TButton;
 class TCheckBox;
-class TEdit;
-class TImage;
-class TLabel;
-class TRadioButton;
-class TScrollBar;
 
-enum class PassiveMember {
-    LowPass6,
-    LowPass12,
-    LowPass18,
-    LowPass24,
-    HighPass6,
-    HighPass12,
-    HighPass18,
-    HighPass24,
+// The controls of a passive window beyond those of every crossover window.
+struct PassiveControls {
+    CrossoverControls crossover;
+    TLabel *speakerRe;       // none where the member does not show Re
+    TButton *simu;           // "Simu"
+    TCheckBox *compensation; // none in the 24 dB members
+    QAction *help;           // only the 6 dB high-pass offers the help page
 };
 
-class TPassiveForm : public TForm {
+// The controls every passive window has, taken from its Ui members; the
+// window adds its value labels and the controls only some members have.
+template <class Ui> PassiveControls CommonPassiveControls(Ui &ui)
+{
+    return {{ui.Image1, {{ui.ScrollBar1, ui.Edit1}, {ui.ScrollBar2, ui.Edit2}, {ui.ScrollBar3, ui.Edit3}}, {}, {},
+             ui.druck1},
+            nullptr,
+            ui.Button1,
+            nullptr,
+            ui.Hilfe1};
+}
+
+class TPassiveForm : public TCrossoverForm {
     Q_OBJECT
 public:
     void FormCreate() override;
@@ -37,60 +40,39 @@ public:
     void ComputePassiveFilter();
     void TransferToSimulation();
 
+    // Every scroll bar: recompute, and hand over while the simulation draws
+    // online.
+    void InputChange() override;
+    // Every alignment button: recompute and press "Simu".
+    void AlignmentClick() override;
     void Button1Click();
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
     void CheckBox1Click();
     void Hilfe1Click();
-    void druck1Click();
 
     PassiveMember Member() const { return member_; }
     // The working values of the last computation: f in Hz, Re in ohm, Le in
     // mH, Cz in uF, and the ladder's parts from the input towards the speaker
     // (mH or uF).
-    Ext F() const { return f_; }
-    Ext Re() const { return re_; }
-    Ext Le() const { return le_; }
+    Ext F() const { return input(kCutFrequency); }
+    Ext Re() const { return input(kSpeakerRe); }
+    Ext Le() const { return input(kSpeakerLe); }
     Ext Cz() const { return cz_; }
-    const std::vector<Ext> &Parts() const { return parts_; }
+    const std::vector<Ext> &Parts() const { return Values(); }
 
 protected:
     TPassiveForm(PassiveMember member, QWidget *parent);
-    // Finds the controls that setupUi built, binds their handlers and draws
-    // the circuit picture. Called by each window's constructor.
-    void BindPassiveControls();
+    // Binds the controls that setupUi built and draws the circuit picture to
+    // match the value labels' places. Called by each window's constructor.
+    void BindPassiveControls(const PassiveControls &controls);
 
 private:
-    bool isTwelve() const;
-    bool hasCompensation() const;
-    void computeParts();
+    // Zero before the first computation.
+    Ext input(PassiveInput which) const { return Inputs().empty() ? Ext() : Inputs()[which]; }
     void handOverIfOnline();
 
     PassiveMember member_;
-
-    TEdit *edit1_ = nullptr;
-    TEdit *edit2_ = nullptr;
-    TEdit *edit3_ = nullptr;
-    TScrollBar *scrollBar1_ = nullptr;
-    TScrollBar *scrollBar2_ = nullptr;
-    TScrollBar *scrollBar3_ = nullptr;
-    TButton *button1_ = nullptr;
-    TCheckBox *checkBox1_ = nullptr;
-    TRadioButton *radio_[3] = {};
-    std::vector<TLabel *> partLabels_;
-    TLabel *reLabel_ = nullptr;
-
-    Ext f_;
-    Ext re_;
-    Ext le_;
+    const PassiveRow &row_;
+    PassiveControls controls_{};
+    ValueLabel speakerRe_;
     Ext cz_;
-    Ext a_;
-    Ext b_;
-    Ext k_;
-    Ext d_;
-    std::vector<Ext> parts_;
 };

@@ -5,5 +5,9 @@ TForm22 *Form22 = nullptr;
 TForm22::TForm22(QWidget *parent) : TPassiveForm(PassiveMember::HighPass6, parent)
 {
     setupUi(this);
-    BindPassiveControls();
+    PassiveControls controls = CommonPassiveControls(*this);
+    controls.crossover.values = {Label3};
+    controls.speakerRe = Label4;
+    controls.compensation = CheckBox1;
+    BindPassiveControls(controls);
 }

@@ -5,5 +5,9 @@ TForm19 *Form19 = nullptr;
 TForm19::TForm19(QWidget *parent) : TPassiveForm(PassiveMember::LowPass12, parent)
 {
     setupUi(this);
-    BindPassiveControls();
+    PassiveControls controls = CommonPassiveControls(*this);
+    controls.crossover.values = {Label3, Label5};
+    controls.crossover.alignments = {RadioButton1, RadioButton2, RadioButton3};
+    controls.compensation = CheckBox1;
+    BindPassiveControls(controls);
 }

@@ -2,6 +2,7 @@
 
 #include "crossovers/fltsim.h"
 #include "crossovers/passive_pictures.h"
+#include "crossovers/rlc_calc.h"
 #include "platform/sysutils.h"
 
 TForm29 *Form29 = nullptr;
@@ -13,6 +14,9 @@ TForm29::TForm29(QWidget *parent) : TForm(parent)
     SetColor(clSilver);
     Image1->SetPicture(RlcBranchPicture(Image1->geometry()));
     Image1->SetStretch(true);
+    rLabel_ = ValueLabel(Label4, LabelPlace::LeftOf);
+    lLabel_ = ValueLabel(Label6, LabelPlace::LeftOf);
+    cLabel_ = ValueLabel(Label8, LabelPlace::LeftOf);
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
     Button1->OnClick = [this] { Button1Click(); };
@@ -30,25 +34,21 @@ void TForm29::ComputeRlcNotch()
     f_ = ScrollBar2->Position();
     Edit1->SetText(Format(QStringLiteral("%1.1f"), {r_}));
     Edit2->SetText(Format(QStringLiteral("%1.0f"), {f_}));
-    c_ = 0.03003L / f_ * 0.75L;
-    // L and C resonate at 0.75 f.
-    const Ext root = 1 / (Sqrt(c_) * (0.75L * f_) * (2 * PiL));
-    l_ = root * root;
-    Label4->SetCaption(Format(QStringLiteral("%1.1f Ohm"), {r_}));
-    Label6->SetCaption(Format(QStringLiteral("%1.2f mH"), {l_ * 1000}));
-    Label8->SetCaption(Format(QStringLiteral("%1.1f uF"), {c_ * 1000000}));
+    const RlcNotchParts parts = RlcNotch(f_);
+    c_ = parts.C;
+    l_ = parts.L;
+    rLabel_.SetCaption(Format(QStringLiteral("%1.1f Ohm"), {r_}));
+    lLabel_.SetCaption(Format(QStringLiteral("%1.2f mH"), {l_ * 1000}));
+    cLabel_.SetCaption(Format(QStringLiteral("%1.1f uF"), {c_ * 1000000}));
 }
 
 void TForm29::Button1Click()
 {
     Form30->Show();
-    Form30->Edit12->SetText(Format(QStringLiteral("%1.2f"), {c_ * 1000000}));
-    Form30->Edit11->SetText(Format(QStringLiteral("%1.2f"), {l_ * 1000}));
-    Form30->Edit10->SetText(Format(QStringLiteral("%1.2f"), {r_}));
+    // Only the branch itself: the speaker keeps what it holds.
+    Form30->WriteComponent(1, Format(QStringLiteral("%1.2f"), {r_}), Format(QStringLiteral("%1.2f"), {l_ * 1000}),
+                           Format(QStringLiteral("%1.2f"), {c_ * 1000000}));
     // A failing "calculate" ends the hand-over here: the marks stay as they were.
     Form30->Button1->Click();
-    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
-        field->SetColor(clAqua);
-    for (TEdit *field : {Form30->Edit10, Form30->Edit11, Form30->Edit12})
-        field->setEnabled(true);
+    Form30->MarkComponent(1, true);
 }

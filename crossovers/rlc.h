@@ -1,4 +1,5 @@
 #pragma once
+#include "crossovers/value_label.h"
 #include "platform/ext.h"
 #include "platform/form.h"
 #include "ui_rlc.h"
@@ -23,6 +24,8 @@ public:
     Ext L() const { return l_; }
 
 private:
+    // Each stands left of its part.
+    ValueLabel rLabel_, lLabel_, cLabel_;
     Ext r_;
     Ext f_;
     Ext c_;

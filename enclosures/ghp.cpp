@@ -1,5 +1,6 @@
 #include "ghp.h"
 
+#include "enclosures/ghp_calc.h"
 #include "enclosures/ghp_pictures.h"
 #include "platform/sysutils.h"
 
@@ -52,24 +53,18 @@ void TForm11::FormCreate()
 // volume shown.
 void TForm11::ComputeHighpassBox()
 {
-    Le = StrToFloat(Edit9->Text());
-    if (Le == Ext(0))
-        Le = 1e-5L;
-    Qts = StrToFloat(Edit1->Text());
-    if (CheckBox1->Checked())
-        Qts = StrToFloat(Edit1->Text()) * Ext(1.05L);
-    if (Qts == Ext(0))
-        Qts = 0.1L;
+    Le = HighpassLeOrTiny(StrToFloat(Edit9->Text()));
+    Qts = HighpassQts(StrToFloat(Edit1->Text()), CheckBox1->Checked());
     Fs = StrToFloat(Edit2->Text());
     Re = StrToFloat(Edit3->Text());
     VAS = StrToFloat(Edit4->Text());
     P = StrToFloat(Edit6->Text());
 
-    const Ext factor = Ext(265000) / (Le - Ext(0.1L));
-    C = factor * Qts / (Re * Fs);
-    f3 = Ext(0.7L) * Fs / Qts;
-    U = Sqrt(P * Re);
-    Qtc = Sqrt(VAS / Vb + Ext(1)) * Qts;
+    const HighpassBox box = HighpassBoxResults({Le, Qts, Fs, Re, VAS, P, Vb});
+    C = box.C;
+    f3 = box.f3;
+    U = box.U;
+    Qtc = box.Qtc;
 
     Label8->SetCaption(Format(QStringLiteral("Re= %2.1f"), {Re}));
     Label6->SetCaption(Format(QStringLiteral("%5.0f uF"), {C}));
@@ -92,7 +87,7 @@ void TForm11::Edit5Change()
 void TForm11::ScrollBar1Change()
 {
     // Backwards: position 100 is 150 litres, 15000 is 1 litre.
-    const Ext volume = Ext(151) - Ext(ScrollBar1->Position()) / Ext(100);
+    const Ext volume = HighpassBoxVolume(ScrollBar1->Position());
     Vb = volume;
     Edit5->SetText(Format(QStringLiteral(" %2.1f"), {Vb}));
     // The text shows one decimal; the scroll bar's own volume is finer.

@@ -1,19 +1,13 @@
 #include "reflex.h"
 
 #include "enclosures/ghp.h"
+#include "enclosures/reflex_calc.h"
 #include "enclosures/reflxhlp.h"
 #include "enclosures/reso.h"
 #include "enclosures/responsediagram.h"
 #include "platform/sysutils.h"
 
 TForm2 *Form2 = nullptr;
-
-namespace {
-// Stands in for a typed 0 so that no divisor of the alignment is zero.
-Ext NonZero(Ext value) { return value == Ext(0) ? Ext(1e-9L) : value; }
-// A closed box: no port, and losses so small that the vent terms vanish.
-const Ext ClosedBoxQL = 1000000;
-} // namespace
 
 TForm2::TForm2(QWidget *parent) : TForm(parent)
 {
@@ -52,56 +46,24 @@ void TForm2::FormCreate()
     ShowBoxResults();
 }
 
+// Each input is stored as soon as it converts, and QL before the alignment:
+// a bad field or a faulting formula leaves them so.
 void TForm2::ComputeBoxAlignment()
 {
-    Vb = NonZero(StrToFloat(Edit5->Text()));
-    Qts = NonZero(StrToFloat(Edit7->Text()));
-    Fs = NonZero(StrToFloat(Edit8->Text()));
-    VAS = NonZero(StrToFloat(Edit9->Text()));
-
-    // Leakage losses grow with the box; each boundary volume belongs to the
-    // band above it.
-    if (Vb < Ext(10))
-        QL = 15;
-    else if (Vb < Ext(30))
-        QL = 10;
-    else if (Vb < Ext(100))
-        QL = 7;
-    else
-        QL = 5;
-    if (!CheckBox2->Checked())
-        QL = ClosedBoxQL;
-
-    VbIdeal = VAS / (Ext(0.707L) * Ext(0.707L) / (Qts * Qts) - Ext(1));
-    const Ext r = Sqrt(VAS / Vb + Ext(1));
-    Qtc = r * Qts;
-    fc = r * Fs;
-
-    const Ext h = fb / Fs;
-    A = h * h;
-    D = A / Qts + fb / (QL * Fs);
-    C = fb / (Fs * Qts * QL) + (A + Ext(1)) + VAS / Vb;
-    E = Ext(1) / Qts + fb / (QL * Fs);
-}
-
-// Level in dB of the fourth-order vented-box high-pass (second order when
-// closed) at frequency f.
-Ext TForm2::LevelAt(Ext f) const
-{
-    const Ext x = f / Fs;
-    const Ext x2 = x * x;
-    const Ext x4 = x2 * x2;
-    const Ext re = x4 - C * x2 + A;
-    const Ext im = D * x - E * x2 * x;
-    const Ext magnitude = x4 / Sqrt(im * im + re * re);
-    return Ext(20) * Ln(magnitude) / Ln(Ext(10));
+    Vb = BoxInputOrTiny(StrToFloat(Edit5->Text()));
+    Qts = BoxInputOrTiny(StrToFloat(Edit7->Text()));
+    Fs = BoxInputOrTiny(StrToFloat(Edit8->Text()));
+    VAS = BoxInputOrTiny(StrToFloat(Edit9->Text()));
+    QL = CheckBox2->Checked() ? BoxLeakage(Vb) : Ext(kClosedBoxLeakage);
+    VbIdeal = IdealBoxVolume(VAS, Qts);
+    alignment = AlignBox({Vb, Qts, Fs, VAS}, fb, QL);
 }
 
 void TForm2::PlotBoxResponse()
 {
     ComputeBoxAlignment();
     for (int f = 10; f <= 300; ++f) {
-        L = LevelAt(f);
+        L = BoxLevelDb(alignment, f);
         const int y = LevelToRow(L);
         const int x = FrequencyToColumn(f);
         DrawCurvePoint(Image1, x, y, clRed);
@@ -124,7 +86,7 @@ void TForm2::ShowLevelAtMarker()
         DrawResponseGrid(Image1);
     PlotBoxResponse();
     const int p = ScrollBar2->Position();
-    L = LevelAt(p);
+    L = BoxLevelDb(alignment, p);
     DrawMarkerTick(Image1, FrequencyToColumn(p), LevelToRow(L));
     Label17->SetCaption(Format(QStringLiteral("%1.2f db"), {L}));
     Label11->SetCaption(IntToStr(p) + QStringLiteral(" Hz"));
@@ -132,14 +94,14 @@ void TForm2::ShowLevelAtMarker()
 
 void TForm2::ShowBoxResults()
 {
-    Label10->SetCaption(Format(QStringLiteral("fc  = %3.0f Hz"), {fc}));
+    Label10->SetCaption(Format(QStringLiteral("fc  = %3.0f Hz"), {alignment.fc}));
     Label11->SetCaption(IntToStr(ScrollBar2->Position()) + QStringLiteral(" Hz"));
     Edit5->SetText(FloatToStr(Vb));
     Edit7->SetText(FloatToStr(Qts));
     Edit8->SetText(FloatToStr(Fs));
     Edit9->SetText(FloatToStr(VAS));
     Label28->SetCaption(Format(QStringLiteral("Vb/ideal = %1.1f ltr"), {VbIdeal}));
-    Label3->SetCaption(Format(QStringLiteral("Qtc = %1.3f"), {Qtc}));
+    Label3->SetCaption(Format(QStringLiteral("Qtc = %1.3f"), {alignment.Qtc}));
     Label5->SetCaption(Format(QStringLiteral("QL = %3.0f "), {QL}));
 }
 
@@ -194,8 +156,8 @@ void TForm2::CheckBox2Click()
         Form5->Hide();
         Button3->setDefault(false);
         Button2->setDefault(true);
-        fb = 1e-9L;
-        QL = ClosedBoxQL;
+        fb = kClosedBoxTuning;
+        QL = kClosedBoxLeakage;
         SetCaption(QStringLiteral("closed"));
         // The bottom strip (tuning, port) falls below the visible area.
         SetHeight(280);

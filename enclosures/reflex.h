@@ -3,6 +3,7 @@
 // curve of a driver in a net volume, vented (tuned with a scroll bar) or
 // closed. It hands its values to the high-pass-capacitor window on every
 // "calculate" and to the port window from "calc canal".
+#include "enclosures/reflex_calc.h"
 #include "platform/ext.h"
 #include "platform/form.h"
 #include "ui_reflex.h"
@@ -29,11 +30,10 @@ private:
     void ShowLevelAtMarker();
     void ShowBoxResults();
     void HandOverToHighpassBox();
-    Ext LevelAt(Ext f) const;
 
     Ext Vb, Qts, Fs, VAS, fb, QL;
-    Ext Qtc, fc, VbIdeal;
-    Ext A, C, D, E;
+    Ext VbIdeal;
+    BoxAlignment alignment; // Qtc, fc and the response's coefficients
     Ext L;
 };
 

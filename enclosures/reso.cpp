@@ -3,15 +3,11 @@
 #include "enclosures/Unit46.h"
 #include "enclosures/reflex.h"
 #include "enclosures/reflxhlp.h"
+#include "enclosures/reso_calc.h"
 #include "enclosures/reso_pictures.h"
 #include "platform/sysutils.h"
 
 TForm5 *Form5 = nullptr;
-
-namespace {
-// Stands in for a typed 0 so that no divisor is zero.
-Ext NonZero(Ext value) { return value == Ext(0) ? Ext(1e-6L) : value; }
-} // namespace
 
 TForm5::TForm5(QWidget *parent) : TForm(parent)
 {
@@ -50,20 +46,19 @@ void TForm5::FormCreate()
 
 void TForm5::ComputeResonator()
 {
-    Ar = NonZero(StrToFloat(Edit3->Text()));
+    Ar = PortInputOrTiny(StrToFloat(Edit3->Text()));
     UpDown1->SetPosition(static_cast<int>(Round(Ar)));
-    Vb = NonZero(StrToFloat(Edit1->Text()));
-    fb = NonZero(StrToFloat(Edit2->Text()));
-    A1 = NonZero(StrToFloat(Edit4->Text()));
-    A2 = NonZero(StrToFloat(Edit5->Text()));
-    k = NonZero(StrToFloat(Edit6->Text()));
+    Vb = PortInputOrTiny(StrToFloat(Edit1->Text()));
+    fb = PortInputOrTiny(StrToFloat(Edit2->Text()));
+    A1 = PortInputOrTiny(StrToFloat(Edit4->Text()));
+    A2 = PortInputOrTiny(StrToFloat(Edit5->Text()));
+    k = PortInputOrTiny(StrToFloat(Edit6->Text()));
 
-    // Ar in cm², Vb in litres, fb in Hz; lengths in cm.
-    Lr = Ar * Ext(30000) / (fb * fb * Vb) - Sqrt(Pi() * Ar) / Ext(2);
-    const Ext half = Ext(0.1L) * Sqrt(Vb * fb) / Ext(2);
-    ArMin = Pi() * (half * half);
-    D = Ext(2) * Sqrt(Ar / Pi());
-    L = (A1 + A2) * Ext(15000) / (fb * fb * Vb) - k * Sqrt(A1 + A2);
+    const Port port = DimensionPort({Vb, fb, Ar, A1, A2, k});
+    Lr = port.Lr;
+    ArMin = port.ArMin;
+    D = port.D;
+    L = port.L;
 
     Label11->SetCaption(Format(QStringLiteral("Canallength               L     =  %5.1f cm"), {L}));
     Label4->SetCaption(Format(QStringLiteral("Canallength              Lr        = %5.1f cm"), {Lr}));

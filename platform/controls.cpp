@@ -153,9 +153,11 @@ TScrollBar::TScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // triggerAction has moved the slider when it reports the action, and sets
-    // the value right after: the position moves when the two differ.
-    connect(this, &QAbstractSlider::actionTriggered, this,
-            [this](int action) { actionMoves_ = action != SliderMove && sliderPosition() != value(); });
+    // the value right after: the position moves when the two differ. A plain
+    // move is the user's while the thumb is held down (dragged).
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        actionMoves_ = (action != SliderMove || isSliderDown()) && sliderPosition() != value();
+    });
     connect(this, &QAbstractSlider::valueChanged, this, [this] { valueMoved(); });
 }
 

@@ -140,8 +140,8 @@ private:
     bool inCode_ = false;
     // The user is acting on the bar: a key, the mouse, the wheel, its menu.
     bool inUserEvent_ = false;
-    // A step or jump (an action other than a plain move) that moves the
-    // position is under way: the user's, or triggerAction in its place.
+    // A step, a jump or a drag of the thumb that moves the position is under
+    // way: the user's, or triggerAction in its place.
     bool actionMoves_ = false;
 };
 

@@ -59,16 +59,24 @@ void TFileDialog::Configure(QFileDialog &dialog) const
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(kind_ == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(kind_ == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(kind_ == Kind::Open && FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
-    if (!InitialDir.isEmpty())
-        dialog.setDirectory(InitialDir);
+    dialog.setDirectory(StartFolder());
     const QStringList filters = NameFilters();
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(DefaultExt);
     if (!FileName.isEmpty())
         dialog.selectFile(QFileInfo(FileName).fileName());
+}
+
+QString TFileDialog::StartFolder() const
+{
+    // Qt would show the top of the file system for a folder that is not
+    // there; the desktop's own dialogs start in the current directory.
+    if (!InitialDir.isEmpty() && QFileInfo(InitialDir).isDir())
+        return InitialDir;
+    return QDir::currentPath();
 }
 
 bool TFileDialog::Execute(QWidget *parent)
@@ -78,7 +86,7 @@ bool TFileDialog::Execute(QWidget *parent)
         return false;
     QFileInfo info(*chosen);
     if (info.isRelative())
-        info.setFile(QDir(InitialDir.isEmpty() ? QDir::currentPath() : InitialDir), *chosen);
+        info.setFile(QDir(StartFolder()), *chosen);
     QString path = QDir::cleanPath(info.absoluteFilePath());
     if (!DefaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).isDir())
         path += QLatin1Char('.') + DefaultExt;

@@ -19,8 +19,8 @@ class TFileDialog {
 public:
     enum class Kind { Open, Save };
 
-    // The folder the dialog starts in; a folder that does not exist leaves
-    // the choice to Qt.
+    // The folder the dialog starts in; where it does not exist, the dialog
+    // starts in the current directory.
     QString InitialDir;
     // Entries of a description and a pattern, separated by vertical bars:
     // "Textdateien (*.TXT)|*.TXT".
@@ -33,6 +33,10 @@ public:
     bool OverwritePrompt = false;
     // Keep the process's current directory where it was.
     bool NoChangeDir = false;
+    // Accept only the name of an existing file (open dialogs). Off by
+    // default: a typed name that does not exist is handed to the command,
+    // whose open then fails with its own message.
+    bool FileMustExist = false;
 
     Kind kind() const { return kind_; }
 
@@ -45,6 +49,9 @@ public:
     QStringList NameFilters() const;
     // Sets up a Qt dialog with this dialog's settings.
     void Configure(QFileDialog &dialog) const;
+    // The folder the dialog shows first: InitialDir, or the current
+    // directory where InitialDir is not an existing folder.
+    QString StartFolder() const;
 
 protected:
     explicit TFileDialog(Kind kind) : kind_(kind) {}

@@ -3,10 +3,10 @@
 # missing, and generates the German locale the number tests run under.
 set -euo pipefail
 packages=(
-  cmake make g++ qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
+  cmake make g++ pkg-config qt6-base-dev libjpeg-dev libcanberra-dev libgtest-dev libbenchmark-dev
   # Fonts the windows name: "Comic Sans MS" is drawn in Comic Neue, "MS Sans
   # Serif" in Liberation Sans; DejaVu is the rest.
-  fonts-dejavu-core fonts-comic-neue fonts-liberation2
+  fonts-dejavu-core fonts-comic-neue fonts-liberation2 fonts-urw-base35
   # A real comma locale for the tests of number texts.
   locales
   # A display and a window manager for the placement tests.

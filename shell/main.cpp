@@ -1,8 +1,14 @@
 #include "main.h"
 
+#include "platform/desktop.h"
+#include "platform/inifile.h"
 #include "platform/printing.h"
+#include "platform/process.h"
 #include "platform/sysutils.h"
+#include "shell/documents.h"
+#include "shell/editor.h"
 #include "shell/formeln.h"
+#include "shell/geschl.h"
 #include "shell/info.h"
 #include "shell/setup.h"
 #include "crossovers/ahp12.h"
@@ -43,6 +49,13 @@
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+// The ID that switches the hidden tool mode on. It guards nothing a user could
+// not do anyway (its entries start programs and show a calculator), and the ID
+// it is compared with stands in plain text in the settings file.
+constexpr int AccessCode = 619;
+} // namespace
+
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
@@ -65,16 +78,31 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     Timer1->OnTimer = [this] { Timer1Timer(); };
     Timer1->SetEnabled(true);
 
+    OpenDialog1.DefaultExt = QStringLiteral("txt");
+    SaveDialog1.DefaultExt = QStringLiteral("txt");
+
     bindMenu();
 }
 
-void TForm1::FormCreate() {}
+void TForm1::FormCreate()
+{
+    const TIniFile settings(SettingsFileName());
+    id_ = settings.ReadInteger(QStringLiteral("parameter"), QStringLiteral("id"), 0);
+    if (id_ == AccessCode) {
+        for (QAction *entry : {Mulcalc1, Analyzer1, Aufstellung1, Rechner1})
+            entry->setEnabled(true);
+    }
+}
 
 void TForm1::bindMenu()
 {
     const auto show = [](QAction *entry, auto *&window) {
         OnMenuClick(entry, [&window] { window->Show(); });
     };
+    OnMenuClick(ffnen1, [this] { ffnen1Click(); });
+    OnMenuClick(speichern1, [this] { speichern1Click(); });
+    OnMenuClick(JPGffnen1, [this] { JPGffnen1Click(); });
+    OnMenuClick(HTMLffnen1, [this] { HTMLffnen1Click(); });
     OnMenuClick(dr1, [this] { dr1Click(); });
     OnMenuClick(Beenden1, [this] { Beenden1Click(); });
 
@@ -111,10 +139,13 @@ void TForm1::bindMenu()
 
     show(Membranhub1, Form34);
     show(LEDVorwiderstand1, Form43);
-    show(Rechner1, Form33);
+    OnMenuClick(Analyzer1, [this] { Analyzer1Click(); });
+    OnMenuClick(Mulcalc1, [this] { Mulcalc1Click(); });
+    OnMenuClick(Rechner1, [this] { Rechner1Click(); });
     show(Einstellungen1, Form47);
 
     show(Folmeln1, Form6);
+    OnMenuClick(Aufstellung1, [this] { Aufstellung1Click(); });
     show(ber1, Form4);
 }
 
@@ -143,6 +174,51 @@ void TForm1::Timer1Timer()
     const int toNextSecond = 1000 - static_cast<int>(sinceEpoch.count() % 1000);
     Timer1->DelayNextTick(toNextSecond + ClockMargin);
 }
+
+void TForm1::ffnen1Click()
+{
+    rememberedDir_ = CurrentDirectory();
+    if (Form44->OpenText(OpenDialog1, FolderBelow(rememberedDir_, QStringLiteral("doc")), this))
+        speichern1->setEnabled(true);
+}
+
+void TForm1::speichern1Click()
+{
+    // Only a main "*.TXT open" enables this entry, so the remembered
+    // directory is set; it is that of whichever open command ran last.
+    if (Form44->SaveText(SaveDialog1, FolderBelow(rememberedDir_, QStringLiteral("doc")), this))
+        speichern1->setEnabled(false);
+}
+
+bool TForm1::runOpenDialog(const QString &below, const QString &filter, const QString &defaultExt)
+{
+    rememberedDir_ = CurrentDirectory();
+    SetUpOpenDialog(OpenDialog1, FolderBelow(rememberedDir_, below), filter, defaultExt);
+    return OpenDialog1.Execute(this);
+}
+
+void TForm1::JPGffnen1Click()
+{
+    if (!runOpenDialog(QStringLiteral("doc"), kPictureFilter, QStringLiteral("JPG")))
+        return;
+    Form3->LoadPictureFile(OpenDialog1.FileName);
+    Form3->Show();
+    Form3->SetCaption(OpenDialog1.FileName);
+}
+
+void TForm1::HTMLffnen1Click()
+{
+    if (runOpenDialog(QStringLiteral("doc/html"), kHtmlFilter, QStringLiteral("htm")))
+        OpenWithDefaultProgram(OpenDialog1.FileName);
+}
+
+void TForm1::Analyzer1Click() { StartDetachedInCurrentDirectory(QStringLiteral("TrueRTA_3/truerta.exe")); }
+
+void TForm1::Mulcalc1Click() { StartDetachedInCurrentDirectory(QStringLiteral("mulcora.exe")); }
+
+void TForm1::Aufstellung1Click() { StartDetachedInCurrentDirectory(QStringLiteral("browse.exe")); }
+
+void TForm1::Rechner1Click() { Form33->Show(); }
 
 void TForm1::dr1Click() { ExecutePrinterSetup(this); }
 

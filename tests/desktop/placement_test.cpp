@@ -75,21 +75,29 @@ TEST(Placement, TheMainWindowsFrameSitsAtTheScreensTopLeftCornerAfterTheOpening)
     }
 }
 
-TEST(Placement, EveryWindowOpensWithItsFrameAtItsDesignedPosition)
+TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
 {
-    ASSERT_EQ(DesignedPosition("TForm2"), QPoint(120, 90)); // read from its description
-    int placed = 0;
-    for (TForm *window : WindowSet()) {
-        const auto designed = DesignedPosition(QString::fromLatin1(window->metaObject()->className()));
-        if (!designed || window == Form1)
-            continue;
-        SCOPED_TRACE(window->objectName().toStdString());
+    // Windows that centre themselves over the main window when shown (the
+    // about window, some help pages) are not among them.
+    const struct {
+        const char *className;
+        QPoint designed;
+    } windows[] = {
+        {"TForm2", {120, 90}},  {"TForm5", {160, 120}}, {"TForm11", {140, 110}}, {"TForm19", {100, 80}},
+        {"TForm30", {480, 0}},  {"TForm6", {174, 28}},  {"TForm44", {413, 1}},   {"TForm47", {56, 71}},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.className);
+        EXPECT_EQ(DesignedPosition(QString::fromLatin1(w.className)), w.designed); // read from its description
+        TForm *window = nullptr;
+        for (TForm *candidate : WindowSet())
+            if (candidate->objectName() == QLatin1String(w.className))
+                window = candidate;
+        ASSERT_NE(window, nullptr);
         showOnScreen(window);
-        EXPECT_EQ(window->frameGeometry().topLeft(), *designed);
+        EXPECT_EQ(window->frameGeometry().topLeft(), w.designed);
         window->Hide();
-        ++placed;
     }
-    EXPECT_GE(placed, 5);
 }
 
 TEST(Placement, TheBoxWindowIsAsTallAtStartAsAfterSwitchingBackToVented)

@@ -75,6 +75,28 @@ TEST_F(HighpassTest, ScrollBarRunsBackwardsFrom150To1Litre)
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
+TEST_F(HighpassTest, AVolumeBetweenTwoTenthsIsComputedAsTheScrollBarGivesIt)
+{
+    // Position 14995 is 1.05 litres; the field shows it rounded, and the
+    // rounded text must not take the scroll bar's place in the calculation.
+    struct Case {
+        int position;
+        const char *shown, *qtc;
+    };
+    const Case cases[] = {
+        {14995, " 1.1", "Qtc                : 2.788 "}, // from 25 litres: the text changes
+        {14990, " 1.1", "Qtc                : 2.726 "}, // the same text: 1.1 litres
+        {14995, " 1.1", "Qtc                : 2.788 "}, // the same text: 1.05 litres
+    };
+    for (const Case &c : cases) {
+        Form11->ScrollBar1->SetPosition(c.position);
+        EXPECT_EQ(Form11->Edit5->Text(), c.shown) << c.position;
+        EXPECT_EQ(Form11->Label11->Caption(), c.qtc) << c.position;
+        Form11->Button1->Click();
+        EXPECT_EQ(Form11->Label11->Caption(), c.qtc) << c.position << " after calculate";
+    }
+}
+
 TEST_F(HighpassTest, AVolumeWrittenIntoTheFieldEntersTheCalculation)
 {
     Form11->Edit5->SetText(QStringLiteral("49"));

@@ -6,6 +6,7 @@
 // the next: the decimal separator goes back to the run's, errors not taken
 // are dropped, and every window is hidden again. A test that needs a window
 // exactly as start-up leaves it rebuilds that window with FreshWindow.
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "shell/windowset.h"
 
@@ -24,6 +25,16 @@ const QStringList &StartupErrors();
 
 // The windows that were visible once the window set had been created.
 const QList<TForm *> &VisibleAfterCreation();
+
+// Drags a scroll bar's thumb to a position, as the user does: the change
+// handler runs as the event loop runs it, its errors going to the error box.
+// (Qt's setValue runs no handler.)
+inline void DragThumb(TScrollBar *bar, int position)
+{
+    bar->setSliderDown(true);
+    bar->setSliderPosition(position);
+    bar->setSliderDown(false);
+}
 
 template <class T = QObject> T *Control(QWidget *window, const char *name)
 {

@@ -5,6 +5,7 @@
 #include "crossovers/impdz.h"
 #include "crossovers/rlc.h"
 #include "platform/sysutils.h"
+#include "value_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,13 @@ TEST_F(ZobelTest, ExtremePositions)
     Form26->ScrollBar2->SetPosition(1000);
     EXPECT_EQ(Form26->Edit1->Text(), QStringLiteral("0.10"));
     EXPECT_EQ(Form26->Label5->Caption(), QStringLiteral("1000000.00 uF"));
+    for (int re : {1, 600})
+        for (int le : {1, 1000}) {
+            Form26->ScrollBar1->SetPosition(re);
+            Form26->ScrollBar2->SetPosition(le);
+            ExpectLabelsShowWholly(Form26, {Form26->Label3, Form26->Label4, Form26->Label5, Form26->Label8},
+                                   "Re " + std::to_string(re) + " Le " + std::to_string(le));
+        }
 }
 
 TEST_F(ZobelTest, SimWritesComponent1AndTheSpeakersRAndL)
@@ -78,4 +86,18 @@ TEST_F(ZobelTest, AfterTheRlcBranchOnlyTheSpeakersCapacitanceStays)
     EXPECT_EQ(Form30->Edit11->Text(), QStringLiteral("0"));
     EXPECT_EQ(Form30->Edit12->Text(), QStringLiteral("13.89"));
     EXPECT_EQ(Form30->Edit15->Text(), QStringLiteral("470"));
+}
+
+TEST_F(ZobelTest, AFailingCalculateLeavesTheMarksUnset)
+{
+    Form30->Edit15->SetText("x"); // the speaker's C, which the Zobel window does not write
+    RunFromEventLoop([] { Form26->Button1->Click(); });
+    EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("'x' is not a valid floating point value")});
+    // The texts were written before the press; the marks would have come after.
+    EXPECT_EQ(Form30->Edit10->Text(), QStringLiteral("6.00"));
+    EXPECT_EQ(Form30->Edit13->Text(), QStringLiteral("6.00"));
+    for (int n : {10, 11, 12}) {
+        EXPECT_EQ(Form30->ComponentField(n)->Color(), clBtnFace) << n;
+        EXPECT_FALSE(Form30->ComponentField(n)->isEnabled()) << n;
+    }
 }

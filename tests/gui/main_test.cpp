@@ -1,14 +1,18 @@
 // The main window: its look, menu bar, clock and opening animation, and the
 // window print every "print" entry uses.
+#include "document_commands.h"
 #include "harness.h"
+#include "scratchfolder.h"
 
 #include "platform/printing.h"
 #include "platform/sysutils.h"
 #include "enclosures/reflex.h"
 #include "shell/main.h"
+#include "utilities/rechner.h"
 
 #include <QDate>
 #include <QEventLoop>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,23 +42,24 @@ TEST(MainWindow, LooksAsDesigned)
 
 TEST(MainWindow, OpeningAnimationGrowsTheWindowOnItsFirst35TicksOnly)
 {
-    FreshWindow(Form1); // as start-up leaves it, whatever other tests ticked
-    ASSERT_EQ(Form1->OpeningCounter(), 0);
-    EXPECT_EQ(Form1->StatusBar1->PanelText(0), "Zeit");
-    EXPECT_EQ(Form1->StatusBar1->PanelText(1), "Datum");
+    // A main window fresh from creation, whatever other tests did to Form1.
+    TForm1 fresh;
+    ASSERT_EQ(fresh.OpeningCounter(), 0);
+    EXPECT_EQ(fresh.StatusBar1->PanelText(0), "Zeit");
+    EXPECT_EQ(fresh.StatusBar1->PanelText(1), "Datum");
     for (int tick = 1; tick <= 35; ++tick) {
-        Form1->Timer1Timer();
-        EXPECT_EQ(Form1->OpeningCounter(), 10 * tick);
+        fresh.Timer1Timer();
+        EXPECT_EQ(fresh.OpeningCounter(), 10 * tick);
         if (tick > 1) { // a window has at least one pixel
-            EXPECT_EQ(Form1->Height(), 10 * (tick - 1)) << "tick " << tick;
+            EXPECT_EQ(fresh.Height(), 10 * (tick - 1)) << "tick " << tick;
         }
     }
-    EXPECT_EQ(Form1->Height(), 340);
-    Form1->SetHeight(200); // the user's resize stays
+    EXPECT_EQ(fresh.Height(), 340);
+    fresh.SetHeight(200); // the user's resize stays
     for (int tick = 0; tick < 5; ++tick)
-        Form1->Timer1Timer();
-    EXPECT_EQ(Form1->Height(), 200);
-    EXPECT_EQ(Form1->OpeningCounter(), 350);
+        fresh.Timer1Timer();
+    EXPECT_EQ(fresh.Height(), 200);
+    EXPECT_EQ(fresh.OpeningCounter(), 350);
 }
 
 TEST(MainWindow, OnceOpenTheClockWakesTheProgramOnlyAtEachNewSecond)
@@ -290,4 +296,178 @@ TEST(WindowPrint, AFileThatCannotBeWrittenIsNamed)
     EXPECT_EQ(TakeErrors(), QStringList{"The PDF file \"/no such folder/box.pdf\" cannot be written."});
 }
 
+// Stands in for the desktop's default program: records what it is handed.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> handed;
+public slots:
+    void open(const QUrl &url) { handed << url; }
+};
+
+class HtmlCommand : public DocumentCommands {
+protected:
+    void SetUp() override
+    {
+        DocumentCommands::SetUp();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        DocumentCommands::TearDown();
+    }
+    DesktopStandIn desktop;
+};
+
+TEST_F(HtmlCommand, HandsTheChosenPageToTheDesktopAsAFileNotACommand)
+{
+    // Blanks, '#', ';' and '$' in a name stay part of the file's name.
+    const QString page = path("doc/html/Bass reflex #2; $(rm).htm");
+    folder.write(page, "<html></html>");
+    Form1->OpenDialog1.FileName = path("doc/earlier.JPG");
+    answers.push_back(page);
+    Form1->HTMLffnen1->trigger();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind(), TFileDialog::Kind::Open);
+    EXPECT_EQ(seen[0].InitialDir, path("doc/html"));
+    EXPECT_EQ(seen[0].Filter, "HTML Dateien (*.HTML)|*.HTM");
+    EXPECT_EQ(seen[0].DefaultExt, "htm");
+    EXPECT_EQ(seen[0].FileName, path("doc/earlier.JPG"));
+    EXPECT_EQ(Form1->RememberedDirectory(), root);
+    EXPECT_EQ(QDir::currentPath(), path("doc/html"));
+    ASSERT_EQ(desktop.handed.size(), 1);
+    EXPECT_TRUE(desktop.handed[0].isLocalFile());
+    EXPECT_EQ(desktop.handed[0].toLocalFile(), page);
+}
+
+TEST_F(HtmlCommand, CancelHandsNothingOver)
+{
+    answers.push_back(std::nullopt);
+    Form1->HTMLffnen1->trigger();
+    EXPECT_TRUE(desktop.handed.isEmpty());
+    EXPECT_EQ(Form1->RememberedDirectory(), root);
+}
+
+TEST_F(HtmlCommand, APageNoProgramTakesIsNotReported)
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    folder.write("doc/html/page.htm", "<html></html>");
+    answers.push_back(path("doc/html/page.htm"));
+    Form1->HTMLffnen1->trigger();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+// The entries of the hidden tool mode, which only the settings file enables.
+class HiddenToolMode : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        greyEntries();
+        TakeErrors();
+    }
+    void TearDown() override
+    {
+        greyEntries();
+        Form33->Hide();
+    }
+    static QList<QAction *> entries() { return {Form1->Analyzer1, Form1->Mulcalc1, Form1->Rechner1, Form1->Aufstellung1}; }
+    static void greyEntries()
+    {
+        for (QAction *entry : entries())
+            entry->setEnabled(false);
+    }
+    // The main window's creation with a settings file of the given text in
+    // the current folder.
+    static void createWith(const ScratchFolder &folder, const QByteArray &settings)
+    {
+        folder.write("qv.ini", settings);
+        Form1->FormCreate();
+    }
+};
+
+struct ModeCase {
+    const char *what;
+    QByteArray settings; // null: no settings file
+    int id;
+};
+
+TEST_F(HiddenToolMode, IsOnExactlyWhenTheStoredIdIsTheAccessCode)
+{
+    const ModeCase cases[] = {
+        {"no settings file", QByteArray(), 0},
+        {"the access code", "[parameter]\nid=619\n", 619},
+        {"the access code in hexadecimal", "[Parameter]\nID=0x26b\n", 619},
+        {"another integer", "[parameter]\nid=618\n", 618},
+        {"not an integer", "[parameter]\nid=619x\n", 0},
+        {"in another section", "[other]\nid=619\n", 0},
+    };
+    for (const ModeCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        greyEntries();
+        ScratchFolder folder;
+        if (c.settings.isNull())
+            Form1->FormCreate();
+        else
+            createWith(folder, c.settings);
+        EXPECT_EQ(Form1->Id(), c.id);
+        for (QAction *entry : entries())
+            EXPECT_EQ(entry->isEnabled(), c.id == 619) << entry->objectName().toStdString();
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+TEST_F(HiddenToolMode, OutsideProgramsStartInTheCurrentFolder)
+{
+    ScratchFolder folder;
+    createWith(folder, "[parameter]\nid=619\n");
+    // Each stand-in program notes where it runs and how many arguments it got.
+    const struct {
+        QAction *entry;
+        const char *program;
+    } programs[] = {
+        {Form1->Aufstellung1, "browse.exe"},
+        {Form1->Mulcalc1, "mulcora.exe"},
+        {Form1->Analyzer1, "TrueRTA_3/truerta.exe"},
+    };
+    for (const auto &p : programs) {
+        const QString note = QString::fromLatin1(p.program).replace('/', '_') + ".ran";
+        folder.write(p.program, "#!/bin/sh\necho \"$(pwd) $#\" > " + note.toLatin1() + ".part\nmv "
+                                    + note.toLatin1() + ".part " + note.toLatin1() + "\n");
+        QFile::setPermissions(folder.filePath(p.program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        p.entry->trigger();
+        QByteArray ran;
+        for (int wait = 0; wait < 500 && ran.isEmpty(); ++wait) {
+            QThread::msleep(10);
+            ran = folder.read(note);
+        }
+        EXPECT_EQ(ran, folder.path().toUtf8() + " 0\n") << p.program;
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+TEST_F(HiddenToolMode, AMissingOutsideProgramShowsNothing)
+{
+    ScratchFolder folder;
+    createWith(folder, "[parameter]\nid=619\n");
+    for (QAction *entry : {Form1->Aufstellung1, Form1->Mulcalc1, Form1->Analyzer1})
+        entry->trigger();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    for (TForm *window : WindowSet())
+        if (window != Form1) {
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        }
+}
+
+TEST_F(HiddenToolMode, MiscCalcShowsTheAssortedCalculator)
+{
+    ScratchFolder folder;
+    createWith(folder, "[parameter]\nid=619\n");
+    Form1->Rechner1->trigger();
+    EXPECT_TRUE(Form33->isVisible());
+}
+
 } // namespace
+
+#include "main_test.moc"

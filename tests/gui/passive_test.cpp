@@ -13,7 +13,9 @@
 #include "crossovers/ptp18.h"
 #include "crossovers/ptp24.h"
 #include "crossovers/ptp6.h"
+#include "crossovers/value_label.h"
 #include "platform/sysutils.h"
+#include "value_labels.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -205,4 +207,55 @@ TEST_F(PassiveTest, HandOverInTheUsersLocaleIsReadBack)
     EXPECT_TRUE(TakeErrors().isEmpty());
     EXPECT_EQ(Form30->Label40->Caption(), QStringLiteral(" f-3db = 1005 Hz "));
     SetDecimalSeparator('.');
+}
+
+TEST_F(PassiveTest, ValueLabelsShowTheirWholeTextAtTheScrollBarsEnds)
+{
+    for (const Member &m : Members()) {
+        TPassiveForm *form = m.form();
+        std::vector<TLabel *> labels;
+        for (const auto &[label, text] : m.labels)
+            labels.push_back(Control<TLabel>(form, label));
+        auto *bessel = Control<TRadioButton>(form, "RadioButton1");
+        for (TRadioButton *alignment : {Control<TRadioButton>(form, "RadioButton2"), bessel}) {
+            if (alignment)
+                alignment->setChecked(true);
+            for (int f : {1, 10000})
+                for (int re : {1, m.reMax}) {
+                    Control<TScrollBar>(form, "ScrollBar1")->SetPosition(f);
+                    Control<TScrollBar>(form, "ScrollBar2")->SetPosition(re);
+                    ExpectLabelsShowWholly(form, labels,
+                                           std::string(m.name) + " f " + std::to_string(f) + " Re " + std::to_string(re));
+                }
+        }
+        Defaults(form);
+    }
+}
+
+TEST(ValueLabel, ALongTextGrowsAwayFromItsPart)
+{
+    QWidget window;
+    window.resize(300, 100);
+    const QRect designed(100, 20, 56, 14);
+    const auto shown = [&](LabelPlace place, const char *text) {
+        auto *label = new TLabel(&window);
+        label->setGeometry(designed);
+        ValueLabel value(label, place);
+        value.SetCaption(QString::fromLatin1(text));
+        EXPECT_EQ(label->Caption(), QString::fromLatin1(text));
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->Caption())) << text;
+        EXPECT_GE(label->height(), QFontMetrics(label->font()).height()) << text;
+        EXPECT_EQ(label->y(), designed.y()) << text;
+        return label->geometry();
+    };
+    // A text that fits stays where it was designed.
+    EXPECT_EQ(shown(LabelPlace::LeftOf, "6.0 ohm").topLeft(), designed.topLeft());
+    EXPECT_EQ(shown(LabelPlace::Below, "6.0 ohm").topLeft(), designed.topLeft());
+    // Beside its part it keeps its right edge; under its part, its middle.
+    const QRect left = shown(LabelPlace::LeftOf, "1000000.00 uF");
+    EXPECT_EQ(left.right(), designed.right());
+    EXPECT_LT(left.left(), designed.left());
+    const QRect below = shown(LabelPlace::Below, "1000000.00 uF");
+    EXPECT_LE(std::abs(below.center().x() - designed.center().x()), 1);
+    EXPECT_GT(below.width(), designed.width());
 }

@@ -45,6 +45,15 @@ protected:
         Form2->Edit8->SetText(QString::fromLatin1(fs));
         Form2->Edit9->SetText(QString::fromLatin1(vas));
     }
+    // The fields of the high-pass-capacitor window that the box window does
+    // not write, with the 5 % increase of Qts.
+    static void highpassWindowAtItsStartValues()
+    {
+        Form11->CheckBox1->SetChecked(true);
+        Form11->Edit3->SetText(QStringLiteral("5.8"));
+        Form11->Edit9->SetText(QStringLiteral("1.1"));
+        Form11->Edit6->SetText(QStringLiteral("100"));
+    }
     // A press by the user: errors are shown, not thrown.
     static void press(TButton *button) { button->click(); }
     static QImage diagram() { return Form2->Image1->Bitmap(); }
@@ -263,10 +272,7 @@ TEST_F(BoxTest, CurvesAccumulateWhileGraphEreaseIsUnchecked)
 
 TEST_F(BoxTest, CalculateHandsTheFieldsToTheHighpassWindow)
 {
-    Form11->CheckBox1->SetChecked(true);
-    Form11->Edit3->SetText(QStringLiteral("5.8"));
-    Form11->Edit9->SetText(QStringLiteral("1.1"));
-    Form11->Edit6->SetText(QStringLiteral("100"));
+    highpassWindowAtItsStartValues();
     type("40", "0.26", "19", "310");
     Form2->Button2->Click();
     EXPECT_EQ(Form11->Edit1->Text(), "0.26");
@@ -289,6 +295,19 @@ TEST_F(BoxTest, CalculateHandsTheFieldsToTheHighpassWindow)
     EXPECT_TRUE(TakeErrors().isEmpty());
     EXPECT_TRUE(Form11->isVisible());
     EXPECT_EQ(Form11->Label11->Caption(), "Qtc                : 0.932 ");
+}
+
+TEST_F(BoxTest, DriverAndVolumeHandedOverTogetherEnterOneCalculation)
+{
+    highpassWindowAtItsStartValues();
+    // The volume arrives last, so the calculation it starts sees the new
+    // driver: Qts 0.315 with the 5 %, VAS 200 l, Fs 25 Hz in 30 l.
+    type("30", "0.3", "25", "200");
+    Form2->Button2->Click();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(Form11->Label11->Caption(), "Qtc                : 0.872 ");
+    EXPECT_EQ(Form11->Label6->Caption(), "  576 uF");
+    EXPECT_EQ(Form11->Label10->Caption(), "f-3 (for GHP)     =     56 Hz");
 }
 
 TEST_F(BoxTest, AnErrorInTheHighpassWindowReachesTheBoxWindowsPress)

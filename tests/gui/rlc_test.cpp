@@ -4,6 +4,7 @@
 #include "crossovers/fltsim.h"
 #include "crossovers/rlc.h"
 #include "platform/sysutils.h"
+#include "value_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,15 @@ TEST_F(RlcTest, SimWritesOnlyComponent1)
     EXPECT_EQ(Form30->Edit12->Text(), QStringLiteral("22.52"));
     EXPECT_EQ(Form30->Edit11->Text(), QStringLiteral("2.00"));
     EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+TEST_F(RlcTest, ValueLabelsShowTheirWholeTextAtTheScrollBarsEnds)
+{
+    for (int r : {1, 500})
+        for (int f : {10, 30000}) {
+            Form29->ScrollBar1->SetPosition(r);
+            Form29->ScrollBar2->SetPosition(f);
+            ExpectLabelsShowWholly(Form29, {Form29->Label4, Form29->Label6, Form29->Label8},
+                                   "R " + std::to_string(r) + " f " + std::to_string(f));
+        }
 }

@@ -198,10 +198,14 @@ TEST_F(Controls, QtsOwnSettersRunNoHandler)
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(&bar, &wheel); // the user's wheel
-    first.click();                         // the user's click
+    bar.setSliderDown(true);               // the user's drag of the thumb
+    bar.setSliderPosition(82);
+    bar.setSliderDown(false);
+    first.click(); // the user's click
     second.click();
     second.click(); // already checked: nothing changes
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(bar.Position(), 82);
+    EXPECT_EQ(changes, 3);
     EXPECT_EQ(clicks, 2);
 }
 

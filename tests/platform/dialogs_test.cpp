@@ -92,6 +92,36 @@ TEST(FileDialogFilter, DescriptionsStayAndPatternsMatchEitherCase)
     EXPECT_EQ(qt.acceptMode(), QFileDialog::AcceptOpen);
 }
 
+TEST(FileDialogFilter, OpenDialogTakesTypedNamesUnlessTheFileMustExist)
+{
+    TOpenDialog dialog;
+    QFileDialog any;
+    dialog.Configure(any);
+    EXPECT_EQ(any.fileMode(), QFileDialog::AnyFile);
+    dialog.FileMustExist = true;
+    QFileDialog existing;
+    dialog.Configure(existing);
+    EXPECT_EQ(existing.fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(ScriptedDialogs, AFolderThatIsNotThereStartsTheDialogInTheCurrentDirectory)
+{
+    TOpenDialog dialog;
+    dialog.InitialDir = folder.path() + QStringLiteral("/doc");
+    EXPECT_EQ(dialog.StartFolder(), folder.path() + QStringLiteral("/doc"));
+    for (const QString &missing : {folder.path() + QStringLiteral("/nowhere"), QString()}) {
+        dialog.InitialDir = missing;
+        EXPECT_EQ(QDir(dialog.StartFolder()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        QFileDialog qt;
+        dialog.Configure(qt);
+        EXPECT_EQ(qt.directory().canonicalPath(), QDir(folder.path()).canonicalPath());
+        // A relative name typed there is taken from there.
+        answer = QStringLiteral("typed.TXT");
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName, QDir(folder.path()).canonicalPath() + QStringLiteral("/typed.TXT"));
+    }
+}
+
 TEST(FileDialogFilter, SaveDialogAsksBeforeReplacingOnlyWhenTold)
 {
     TSaveDialog dialog;

@@ -1,0 +1,29 @@
+#include "value_label.h"
+
+#include "platform/controls.h"
+
+#include <algorithm>
+
+ValueLabel::ValueLabel(TLabel *label, LabelPlace place) : label_(label), place_(place), designed_(label->geometry())
+{
+}
+
+void ValueLabel::SetCaption(const QString &text)
+{
+    label_->SetCaption(text);
+    // A text that fits keeps the designed place, so the usual values stand
+    // exactly where the picture expects them.
+    const QSize needed = label_->sizeHint();
+    QRect place = designed_;
+    const int extra = needed.width() - place.width();
+    if (extra > 0) {
+        if (place_ == LabelPlace::LeftOf) {
+            place.setLeft(place.left() - extra);
+        } else {
+            place.setLeft(place.left() - extra / 2);
+            place.setRight(place.right() + (extra - extra / 2));
+        }
+    }
+    place.setHeight(std::max(place.height(), needed.height()));
+    label_->setGeometry(place);
+}

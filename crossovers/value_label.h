@@ -1,0 +1,27 @@
+#pragma once
+// A value written beside a part of a circuit picture. The window description
+// gives the label its place; a text too long for it grows away from the part
+// (crossover_family_calc.h, LabelPlace), so that no value is cut off and none
+// runs into the part it names.
+#include "crossovers/crossover_family_calc.h"
+
+#include <QRect>
+
+class QString;
+class TLabel;
+
+class ValueLabel {
+public:
+    ValueLabel() = default;
+    // Takes the label's place from the window description as it stands now.
+    ValueLabel(TLabel *label, LabelPlace place);
+
+    void SetCaption(const QString &text);
+    TLabel *Label() const { return label_; }
+    QRect Designed() const { return designed_; }
+
+private:
+    TLabel *label_ = nullptr;
+    LabelPlace place_ = LabelPlace::Below;
+    QRect designed_;
+};

@@ -1,0 +1,31 @@
+#include "shortcut.h"
+
+#include "install/desktopfolder.h"
+#include "install/fileoperation.h"
+
+#include <QDir>
+#include <QLayout>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : TForm(parent)
+{
+    setupUi(this);
+    Label1->SetAutoSize(true);
+    Button1->OnClick = [this] { Button1Click(); };
+    // The client area is not laid out before the window is first shown.
+    layout()->activate();
+}
+
+void TForm1::FormCreate()
+{
+    const QString source = QDir::currentPath() + QLatin1Char('/') + LauncherFileName();
+    RunFileCopy({this, source, GetDesktopPath()});
+    Label1->SetCaption(QDir::toNativeSeparators(source));
+    // A long path widens the window rather than being cut off.
+    const int needed = Label1->x() + Label1->width() + Label1->x();
+    if (needed > ClientWidth())
+        SetWidth(Width() + needed - ClientWidth());
+}
+
+void TForm1::Button1Click() { Close(); }

@@ -1,0 +1,17 @@
+#pragma once
+// The shortcut copier's window: while it is created it copies the program's
+// launcher from the folder it was started in onto the desktop, through the
+// file operation with its own dialogs, and then only says which file that was.
+#include "platform/form.h"
+#include "ui_shortcut.h"
+
+class TForm1 : public TForm, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    void FormCreate() override;
+
+    void Button1Click();
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,92 @@
+#include "jpeg.h"
+
+#include "sysutils.h"
+
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg calls error_exit on a fatal fault and expects it not to return.
+// C++ exceptions must not pass through the C library, so we jump back to
+// the decoder below, which raises the error once libjpeg is out of the way.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf resume;
+    int messageNumber;
+};
+
+[[noreturn]] void errorExit(j_common_ptr cinfo)
+{
+    auto *manager = reinterpret_cast<ErrorManager *>(cinfo->err);
+    manager->messageNumber = cinfo->err->msg_code;
+    std::longjmp(manager->resume, 1);
+}
+
+void ignoreMessage(j_common_ptr, int) {}
+void ignoreOutput(j_common_ptr) {}
+
+constexpr int kNoMemory = -1;
+
+// Decodes into `picture` and returns 0, or libjpeg's message number of the
+// fault (kNoMemory when the picture is too large to hold). Between setjmp and
+// the jump back no object with a destructor may be created here: the jump
+// would skip it.
+int decode(const unsigned char *data, unsigned long size, QImage &picture)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = errorExit;
+    errors.pub.emit_message = ignoreMessage;
+    errors.pub.output_message = ignoreOutput;
+    errors.messageNumber = 0;
+
+    if (setjmp(errors.resume)) {
+        jpeg_destroy_decompress(&cinfo);
+        return errors.messageNumber;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, size);
+    jpeg_read_header(&cinfo, TRUE);
+    const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+
+    // Assigned, not constructed here: the temporary is gone before libjpeg
+    // runs again.
+    picture = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                     grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (picture.isNull()) {
+        jpeg_destroy_decompress(&cinfo);
+        return kNoMemory;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = picture.scanLine(static_cast<int>(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return 0;
+}
+
+} // namespace
+
+EJPEG::EJPEG(int messageNumber)
+    : Exception(Format(QStringLiteral("JPEG error #%d"), {messageNumber})), messageNumber_(messageNumber)
+{
+}
+
+QImage DecodeJpeg(const QByteArray &data)
+{
+    QImage picture;
+    const int fault = decode(reinterpret_cast<const unsigned char *>(data.constData()),
+                             static_cast<unsigned long>(data.size()), picture);
+    if (fault == kNoMemory)
+        throw Exception(QStringLiteral("Out of memory"));
+    if (fault != 0)
+        throw EJPEG(fault);
+    return picture.convertToFormat(QImage::Format_RGB32);
+}

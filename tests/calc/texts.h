@@ -1,0 +1,15 @@
+#pragma once
+// Readable failure messages for the texts the formulas are checked against.
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << '{';
+    for (const QString &text : texts)
+        *out << " \"" << text.toStdString() << '"';
+    *out << " }";
+}

@@ -1,0 +1,107 @@
+// Our JPEG reader: pictures come out as encoded; damaged data raises
+// "JPEG error #%d" with libjpeg's message number instead of ending the
+// process.
+#include "platform/jpeg.h"
+
+#include "testfiles.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <jerror.h>
+
+namespace {
+
+// The colour at the middle of each quarter of QuarteredPicture.
+void ExpectQuarters(const QImage &picture)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    const struct {
+        int x, y;
+        QColor colour;
+    } probes[] = {{w / 4, h / 4, Qt::red}, {3 * w / 4, h / 4, Qt::green}, {w / 4, 3 * h / 4, Qt::blue},
+                  {3 * w / 4, 3 * h / 4, Qt::white}};
+    for (const auto &p : probes) {
+        const QColor got = picture.pixelColor(p.x, p.y);
+        EXPECT_NEAR(got.red(), p.colour.red(), 8) << p.x << "," << p.y;
+        EXPECT_NEAR(got.green(), p.colour.green(), 8) << p.x << "," << p.y;
+        EXPECT_NEAR(got.blue(), p.colour.blue(), 8) << p.x << "," << p.y;
+    }
+}
+
+TEST(JpegReader, DecodesColourPicturesAtTheirSize)
+{
+    const QImage picture = DecodeJpeg(EncodeJpeg(QuarteredPicture(64, 40)));
+    ASSERT_EQ(picture.size(), QSize(64, 40));
+    ExpectQuarters(picture);
+}
+
+TEST(JpegReader, DecodesGreyPicturesAsGrey)
+{
+    QImage grey(16, 16, QImage::Format_Grayscale8);
+    grey.fill(QColor(100, 100, 100));
+    const QImage picture = DecodeJpeg(EncodeJpeg(grey, true));
+    ASSERT_EQ(picture.size(), QSize(16, 16));
+    const QColor middle = picture.pixelColor(8, 8);
+    EXPECT_NEAR(middle.red(), 100, 2);
+    EXPECT_EQ(middle.red(), middle.green());
+    EXPECT_EQ(middle.green(), middle.blue());
+}
+
+// The position of the byte after a marker's two bytes, or -1.
+qsizetype afterMarker(const QByteArray &jpeg, unsigned char marker)
+{
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF") + static_cast<char>(marker));
+    return at < 0 ? -1 : at + 2;
+}
+
+TEST(JpegReader, DamagedDataRaisesTheLibraryMessageNumber)
+{
+    const QByteArray good = EncodeJpeg(QuarteredPicture(32, 32));
+    const struct {
+        const char *damage;
+        std::function<QByteArray(QByteArray)> make;
+        int messageNumber;
+    } cases[] = {
+        {"empty file", [](QByteArray) { return QByteArray(); }, JERR_INPUT_EMPTY},
+        {"not a JPEG at all", [](QByteArray) { return QByteArray("BM this is no JPEG"); }, JERR_NO_SOI},
+        {"cut after the start marker", [](QByteArray j) { return j.left(2); }, JERR_NO_IMAGE},
+        {"frame header with a bad sample precision",
+         [](QByteArray j) {
+             j[afterMarker(j, 0xC0) + 2] = 7;
+             return j;
+         },
+         JERR_BAD_PRECISION},
+        {"frame header of zero width",
+         [](QByteArray j) {
+             j[afterMarker(j, 0xC0) + 5] = 0;
+             j[afterMarker(j, 0xC0) + 6] = 0;
+             return j;
+         },
+         JERR_EMPTY_IMAGE},
+    };
+    for (const auto &c : cases) {
+        try {
+            DecodeJpeg(c.make(good));
+            ADD_FAILURE() << c.damage << ": decoded";
+        } catch (const EJPEG &error) {
+            EXPECT_EQ(error.MessageNumber(), c.messageNumber) << c.damage;
+            EXPECT_EQ(error.Message(), QStringLiteral("JPEG error #") + QString::number(c.messageNumber)) << c.damage;
+        }
+    }
+}
+
+TEST(JpegReader, AFileCutShortInItsPictureDataShowsWhatCouldBeDecoded)
+{
+    const QByteArray good = EncodeJpeg(QuarteredPicture(64, 64));
+    const qsizetype scan = afterMarker(good, 0xDA);
+    ASSERT_GT(scan, 0);
+    const QImage picture = DecodeJpeg(good.left(scan + (good.size() - scan) / 2));
+    ASSERT_EQ(picture.size(), QSize(64, 64));
+    const QColor topLeft = picture.pixelColor(16, 16);
+    EXPECT_NEAR(topLeft.red(), 255, 8);
+    EXPECT_NEAR(topLeft.blue(), 0, 8);
+}
+
+} // namespace

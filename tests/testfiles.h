@@ -1,0 +1,75 @@
+#pragma once
+// Fixture files for the tests of the file commands, made by the tests
+// themselves in scratch folders: JPEG pictures encoded with libjpeg's
+// compressor, and folders and files with the permissions a test needs.
+#include "scratchfolder.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+// `picture` as a JPEG file's bytes: a colour JPEG, or a one-channel grey one.
+inline QByteArray EncodeJpeg(const QImage &picture, bool grey = false)
+{
+    const QImage rows = picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr errors;
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(rows.width());
+    cinfo.image_height = static_cast<JDIMENSION>(rows.height());
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        auto *row = const_cast<JSAMPROW>(rows.constScanLine(static_cast<int>(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return bytes;
+}
+
+// A picture with a colour in each quarter, so a decoded picture shows
+// whether its rows and colours came out right.
+inline QImage QuarteredPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, y < height / 2 ? (x < width / 2 ? 0xffff0000 : 0xff00ff00)
+                                                  : (x < width / 2 ? 0xff0000ff : 0xffffffff));
+    return picture;
+}
+
+// A folder everyone may enter and read, that only its owner may write to;
+// a scratch folder starts as its owner's alone.
+inline void OpenToEveryone(const QString &folder)
+{
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup);
+}
+
+// A folder everyone may enter and read but nobody may write to.
+inline void MakeReadOnlyFolder(const QString &folder)
+{
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther);
+}
+
+// A file nobody but root may read.
+inline void LockFile(const QString &file) { QFile::setPermissions(file, QFileDevice::Permissions()); }
