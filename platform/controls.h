@@ -133,6 +133,9 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Marks the thumb while the bar has the keyboard focus: Qt's styles show
+    // nothing, and the user must see where the arrow keys go.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     template <class Change> void changeInCode(Change change);

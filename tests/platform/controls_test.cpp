@@ -162,8 +162,10 @@ TEST_F(Controls, TabReachesScrollBars)
     QApplication::setActiveWindow(&window);
     before.setFocus();
     ASSERT_TRUE(before.hasFocus());
+    const QImage withoutFocus = bar.grab().toImage();
     pressKey(&before, Qt::Key_Tab);
     EXPECT_TRUE(bar.hasFocus());
+    EXPECT_NE(bar.grab().toImage(), withoutFocus); // the user sees where the keys go
     pressKey(&bar, Qt::Key_Tab);
     EXPECT_TRUE(after.hasFocus());
     window.hide();
