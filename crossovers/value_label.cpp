@@ -19,6 +19,8 @@ void ValueLabel::SetCaption(const QString &text)
     if (extra > 0) {
         if (place_ == LabelPlace::LeftOf) {
             place.setLeft(place.left() - extra);
+        } else if (place_ == LabelPlace::RightOf) {
+            place.setRight(place.right() + extra);
         } else {
             place.setLeft(place.left() - extra / 2);
             place.setRight(place.right() + (extra - extra / 2));
