@@ -5,7 +5,6 @@
 #include "platform/image.h"
 #include "platform/sysutils.h"
 
-#include <QFontMetrics>
 #include <QLayout>
 
 #include <utility>
@@ -20,53 +19,6 @@ namespace {
 constexpr long double kResetR[5] = {1000000.0L, 1000000.0L, 0.001L, 1000000.0L, 0.001L};
 constexpr long double kResetL = 0.000001L;
 constexpr long double kResetC = 1000000.0L;
-
-// Spreads a scale caption so that its words stand centred over the given
-// diagram columns as well as the system's font allows: letter and word
-// spacing are fitted to the columns by least squares. The text layout decides
-// how each spacing moves a word, so its effect is measured, not assumed.
-void AlignCaptionWords(QLabel *label, const std::vector<std::pair<QString, int>> &columns)
-{
-    const QString text = label->text();
-    const auto centres = [&](qreal letter, qreal word) {
-        QFont font = label->font();
-        font.setLetterSpacing(QFont::AbsoluteSpacing, letter);
-        font.setWordSpacing(word);
-        const QFontMetricsF metrics(font);
-        std::vector<qreal> result;
-        int from = 0;
-        for (const auto &[w, x] : columns) {
-            const int at = text.indexOf(w, from);
-            from = at + w.size();
-            result.push_back(metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(w) / 2);
-        }
-        return result;
-    };
-    for (const auto &[w, x] : columns)
-        if (!text.contains(w))
-            return;
-    const std::vector<qreal> base = centres(0, 0);
-    const std::vector<qreal> perLetter = centres(1, 0);
-    const std::vector<qreal> perWord = centres(0, 1);
-    qreal saa = 0, sab = 0, sbb = 0, sar = 0, sbr = 0;
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        const qreal a = perLetter[k] - base[k];
-        const qreal b = perWord[k] - base[k];
-        const qreal r = columns[k].second - base[k];
-        saa += a * a;
-        sab += a * b;
-        sbb += b * b;
-        sar += a * r;
-        sbr += b * r;
-    }
-    const qreal det = saa * sbb - sab * sab;
-    if (det == 0)
-        return;
-    QFont font = label->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, (sar * sbb - sbr * sab) / det);
-    font.setWordSpacing((saa * sbr - sab * sar) / det);
-    label->setFont(font);
-}
 
 // Draws the sweep's crosses on the diagram and writes the marker caption.
 class DiagramTarget : public FilterPlotTarget {
@@ -112,14 +64,11 @@ TForm30::TForm30(QWidget *parent) : TForm(parent)
         label->SetFontColor(clYellow);
     for (TLabel *label : {Label8, Label9})
         label->SetFontColor(clMaroon);
-    AlignCaptionWords(Label16, {{QStringLiteral("20"), 10},
-                                {QStringLiteral("100"), 141},
-                                {QStringLiteral("1k"), 326},
-                                {QStringLiteral("10k"), 511}});
-    AlignCaptionWords(Label38, {{QStringLiteral("20kHz"), 46},
-                                {QStringLiteral("100kHz"), 177},
-                                {QStringLiteral("1MHz"), 363},
-                                {QStringLiteral("10MHz"), 550}});
+    // The scale captions' words stand on the columns of their frequencies:
+    // 20, 100, 1k, 10k and 20k Hz, and in the HF range 20 and 100 kHz, 1, 10
+    // and 20 MHz.
+    Label16->SetWordColumns({10, 141, 326, 511, 570});
+    Label38->SetWordColumns({46, 177, 363, 550, 606});
     Label38->SetColor(clSilver);
     Label38->hide();
     Label40->SetColor(clGray);

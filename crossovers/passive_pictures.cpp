@@ -1,133 +1,57 @@
 #include "passive_pictures.h"
 
-#include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
+#include "platform/schematic.h"
 
 #include <algorithm>
 
 namespace {
 
-// How far a value label reaches to the right of its position ("18.8 uF").
-constexpr int kLabelWidth = 50;
+// The room a value label takes to the right of its position, as the windows
+// lay it out, and the gap kept between a label and the next part.
+constexpr int kLabelWidth = 56;
+constexpr int kLabelHeight = 14;
+constexpr int kGap = 8;
 
-class Schematic {
-public:
-    Schematic(int width, int height) : image_(width, height, QImage::Format_RGB32), p_(&image_)
-    {
-        image_.fill(Qt::white);
-        p_.setRenderHint(QPainter::Antialiasing);
-        p_.setPen(QPen(Qt::black, 1.6));
-        QFont font = p_.font();
-        font.setPixelSize(11);
-        p_.setFont(font);
-    }
+// Series values stand just below the upper wire.
+constexpr int kWireAboveLabel = 10;
 
-    QPainter &painter() { return p_; }
+// The picture starts at `picture`'s corner; labels are given in the window.
+QPointF InPicture(const QRect &picture, QPoint client) { return QPointF(client - picture.topLeft()); }
 
-    QImage take()
-    {
-        p_.end();
-        return image_;
-    }
+// The x of a shunt branch whose value label stands to its left: clear of the
+// label, and clear of the next label to the right, which the branch's wire
+// would otherwise cross.
+qreal ShuntX(const QRect &picture, const std::vector<LadderPart> &parts, const QPoint *speakerLabel,
+             const LadderPart &part)
+{
+    qreal limit = picture.width();
+    const auto limitBy = [&](QPoint label) {
+        if (label.x() > part.label.x())
+            limit = std::min<qreal>(limit, label.x() - picture.x() - kGap);
+    };
+    for (const LadderPart &other : parts)
+        limitBy(other.label);
+    if (speakerLabel)
+        limitBy(*speakerLabel);
+    return std::min<qreal>(part.label.x() - picture.x() + kLabelWidth + kGap, limit);
+}
 
-    void wire(qreal x1, qreal y1, qreal x2, qreal y2) { p_.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }
-
-    void terminal(qreal x, qreal y)
-    {
-        p_.setBrush(Qt::white);
-        p_.drawEllipse(QPointF(x, y), 3.5, 3.5);
-        p_.setBrush(Qt::NoBrush);
-    }
-
-    void dot(qreal x, qreal y)
-    {
-        p_.setBrush(Qt::black);
-        p_.drawEllipse(QPointF(x, y), 2.5, 2.5);
-        p_.setBrush(Qt::NoBrush);
-    }
-
-    // Parts centred on (x, y), `length` long along the wire.
-    void resistor(qreal x, qreal y, bool horizontal, qreal length = 30)
-    {
-        const QRectF box = horizontal ? QRectF(x - length / 2, y - 5, length, 10)
-                                      : QRectF(x - 5, y - length / 2, 10, length);
-        p_.fillRect(box, Qt::white);
-        p_.drawRect(box);
-    }
-
-    void inductor(qreal x, qreal y, bool horizontal, qreal length = 36)
-    {
-        const int turns = 4;
-        const qreal step = length / turns;
-        clear(x, y, horizontal, length);
-        QPainterPath path;
-        for (int t = 0; t < turns; ++t) {
-            const qreal a = -length / 2 + t * step;
-            const QRectF arc = horizontal ? QRectF(x + a, y - step / 2 - 1, step, step + 2)
-                                          : QRectF(x - step / 2 - 1, y + a, step + 2, step);
-            if (horizontal) {
-                path.moveTo(x + a, y);
-                path.arcTo(arc, 180, -180);
-            } else {
-                path.moveTo(x, y + a);
-                path.arcTo(arc, 90, -180);
-            }
-        }
-        p_.drawPath(path);
-    }
-
-    void capacitor(qreal x, qreal y, bool horizontal)
-    {
-        const qreal gap = 3.5;
-        clear(x, y, horizontal, 2 * gap);
-        const QPen old = p_.pen();
-        p_.setPen(QPen(Qt::black, 2.4));
-        if (horizontal) {
-            wire(x - gap, y - 9, x - gap, y + 9);
-            wire(x + gap, y - 9, x + gap, y + 9);
-        } else {
-            wire(x - 9, y - gap, x + 9, y - gap);
-            wire(x - 9, y + gap, x + 9, y + gap);
-        }
-        p_.setPen(old);
-    }
-
-    // A speaker facing right, its terminals joined to the two wires at x.
-    void speaker(qreal x, qreal top, qreal bottom)
-    {
-        const qreal mid = (top + bottom) / 2;
-        wire(x, top, x, mid - 6);
-        wire(x, bottom, x, mid + 6);
-        wire(x, mid - 6, x + 6, mid - 6);
-        wire(x, mid + 6, x + 6, mid + 6);
-        const QRectF magnet(x + 6, mid - 9, 7, 18);
-        p_.fillRect(magnet, Qt::white);
-        p_.drawRect(magnet);
-        QPolygonF cone;
-        cone << QPointF(x + 13, mid - 9) << QPointF(x + 24, mid - 18) << QPointF(x + 24, mid + 18)
-             << QPointF(x + 13, mid + 9);
-        p_.drawPolygon(cone);
-    }
-
-    void text(qreal x, qreal y, const QString &s, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        p_.drawText(QRectF(x, y - 8, 120, 16).translated(align & Qt::AlignHCenter ? -60 : 0, 0),
-                    static_cast<int>(align), s);
-    }
-
-private:
-    // Gaps the wire under a part.
-    void clear(qreal x, qreal y, bool horizontal, qreal length)
-    {
-        const QRectF box = horizontal ? QRectF(x - length / 2, y - 3, length, 6)
-                                      : QRectF(x - 3, y - length / 2, 6, length);
-        p_.fillRect(box, Qt::white);
-    }
-
-    QImage image_;
-    QPainter p_;
-};
+// One branch across a speaker fed from an amplifier, as the Zobel and R-L-C
+// windows show it: `branch` holds its parts from top to bottom, and the
+// window's value labels stand at `labels`.
+QImage BranchAcrossSpeaker(const QRect &picture, qreal upper, qreal branchX, qreal speakerX,
+                           std::vector<LadderElement> branch, const std::vector<QPoint> &labels)
+{
+    Schematic s(picture.width(), picture.height());
+    for (const QPoint &label : labels)
+        s.KeepClear(QRectF(InPicture(picture, label), QSizeF(kLabelWidth, kLabelHeight)));
+    for (LadderElement &part : branch)
+        part.x = branchX;
+    // The input stays clear of the window's edge where the picture starts left of it.
+    s.DrawLadder({qreal(std::max(14, 20 - picture.x())), speakerX, upper, qreal(picture.height() - 12), branch,
+                  QStringLiteral("amp")});
+    return s.Image();
+}
 
 } // namespace
 
@@ -135,51 +59,40 @@ QImage PassiveLadderPicture(const QRect &picture, const std::vector<LadderPart> 
                             const QPoint *speakerLabel)
 {
     Schematic s(picture.width(), picture.height());
-    const int ox = picture.x();
-    const int oy = picture.y();
+    const auto keepClear = [&](QPoint label) {
+        s.KeepClear(QRectF(InPicture(picture, label), QSizeF(kLabelWidth, kLabelHeight)));
+    };
 
-    // Series values stand just below the upper wire, shunt values to the left
-    // of their part; everything else follows from the label positions.
-    int top = picture.bottom();
+    Ladder ladder{};
+    ladder.upper = picture.height();
     for (const LadderPart &part : parts)
         if (part.series)
-            top = std::min(top, part.label.y() - 10);
-    const qreal upper = top - oy;
-    const qreal lower = picture.height() - 14;
-    const qreal inputX = std::max(10, 8 - ox);
-    qreal speakerX = picture.width() - 34;
-    if (speakerLabel)
-        speakerX = std::min<qreal>(speakerLabel->x() + kLabelWidth + 14 - ox, picture.width() - 30);
-
-    s.wire(inputX, upper, speakerX, upper);
-    s.wire(inputX, lower, speakerX, lower);
-    s.terminal(inputX, upper);
-    s.terminal(inputX, lower);
-    s.text(inputX - 6, (upper + lower) / 2, QStringLiteral("in"));
+            ladder.upper = std::min(ladder.upper, InPicture(picture, part.label).y() - kWireAboveLabel);
+    ladder.lower = picture.height() - 14;
+    // The input stays inside the window where the picture starts left of it.
+    ladder.left = std::max(10, 8 - picture.x());
+    ladder.right = picture.width() - 34;
+    if (speakerLabel) {
+        // Beside its label where the picture has room; the label then keeps
+        // clear only up to the speaker.
+        const QPointF label = InPicture(picture, *speakerLabel);
+        ladder.right = std::min<qreal>(label.x() + kLabelWidth + kGap, picture.width() - 30);
+        s.KeepClear(QRectF(label, QSizeF(std::min<qreal>(kLabelWidth, ladder.right - 3 - label.x()), kLabelHeight)));
+    }
+    ladder.input = QStringLiteral("in");
 
     for (const LadderPart &part : parts) {
-        if (part.series) {
-            const qreal x = part.label.x() + 22 - ox;
-            if (part.inductor)
-                s.inductor(x, upper, true);
-            else
-                s.capacitor(x, upper, true);
-            s.text(x, upper - 15, part.name, Qt::AlignHCenter | Qt::AlignVCenter);
-        } else {
-            const qreal x = part.label.x() + kLabelWidth + 12 - ox;
-            const qreal mid = part.label.y() + 7 - oy;
-            s.wire(x, upper, x, lower);
-            if (part.inductor)
-                s.inductor(x, mid, false);
-            else
-                s.capacitor(x, mid, false);
-            s.dot(x, upper);
-            s.dot(x, lower);
-            s.text(x + 12, mid, part.name);
-        }
+        const SchematicPart kind = part.inductor ? SchematicPart::Inductor : SchematicPart::Capacitor;
+        const QPointF label = InPicture(picture, part.label);
+        if (part.series)
+            ladder.elements.push_back({kind, true, label.x() + 22, part.name});
+        else
+            ladder.elements.push_back(
+                {kind, false, ShuntX(picture, parts, speakerLabel, part), part.name, label.y() + kLabelHeight / 2});
+        keepClear(part.label);
     }
-    s.speaker(speakerX, upper, lower);
-    return s.take();
+    s.DrawLadder(ladder);
+    return s.Image();
 }
 
 QRect SimulationComponentBox(int n)
@@ -201,81 +114,51 @@ QRect SimulationComponentBox(int n)
 QImage SimulationLadderPicture(int width, int height)
 {
     Schematic s(width, height);
-    QPainter &p = s.painter();
-    const qreal upper = 30;
-    const qreal lower = 110;
-    const qreal speakerX = 405;
-    s.wire(14, upper, speakerX, upper);
-    s.wire(14, lower, speakerX, lower);
-    s.terminal(14, upper);
-    s.terminal(14, lower);
-    s.text(8, 70, QStringLiteral("in"));
+    Ladder ladder{14, 405, 30, 110, {}, QStringLiteral("in")};
     for (int n = 4; n >= 0; --n) {
         const QRect box = SimulationComponentBox(n);
-        const bool series = n == 4 || n == 2;
-        if (!series) {
-            const qreal x = box.center().x() + 0.5;
-            s.wire(x, upper, x, lower);
-            s.dot(x, upper);
-            s.dot(x, lower);
-        }
-        p.fillRect(box, QColor(0xff, 0xff, 0xe0));
-        p.drawRect(box);
-        const QString name = QStringLiteral("component %1").arg(n);
-        if (series)
-            s.text(box.center().x(), box.top() - 10, name, Qt::AlignHCenter | Qt::AlignVCenter);
-        else
-            s.text(box.center().x(), lower + 11, name, Qt::AlignHCenter | Qt::AlignVCenter);
+        const bool series = box.width() > box.height();
+        ladder.elements.push_back({SchematicPart::Impedance, series, box.center().x() + 0.5, QString(),
+                                   box.center().y() + 0.5, qreal(series ? box.width() : box.height())});
     }
-    s.speaker(speakerX, upper, lower);
-    return s.take();
+    const std::vector<QRectF> bodies = s.DrawLadder(ladder);
+    // Series names above their box, shunt names under the lower wire, where
+    // no wire runs.
+    for (int n = 4; n >= 0; --n) {
+        const QRectF &body = bodies[4 - n];
+        const QString name = QStringLiteral("component %1").arg(n);
+        if (ladder.elements[4 - n].series)
+            s.Name(name, body, Qt::TopEdge);
+        else
+            s.Text(name, QPointF(body.center().x(), ladder.lower + 3), Qt::AlignHCenter | Qt::AlignTop);
+    }
+    return s.Image();
 }
 
-namespace {
-
-// An amplifier feeding the speaker, with one branch across the line at branchX.
-void DrawBranchAcrossSpeaker(Schematic &s, qreal upper, qreal lower, qreal branchX, qreal speakerX)
-{
-    const qreal inputX = 14;
-    s.wire(inputX, upper, speakerX, upper);
-    s.wire(inputX, lower, speakerX, lower);
-    s.terminal(inputX, upper);
-    s.terminal(inputX, lower);
-    s.text(inputX - 8, (upper + lower) / 2, QStringLiteral("amp"));
-    s.wire(branchX, upper, branchX, lower);
-    s.dot(branchX, upper);
-    s.dot(branchX, lower);
-    s.speaker(speakerX, upper, lower);
-}
-
-} // namespace
+// The two branch windows place their value labels at fixed points; the
+// pictures put each part right of its label and the speaker right of its
+// labels.
 
 QImage ZobelPicture(const QRect &picture)
 {
-    Schematic s(picture.width(), picture.height());
-    const int ox = picture.x();
-    const int oy = picture.y();
-    const qreal branchX = 112 + kLabelWidth + 16 - ox;
-    DrawBranchAcrossSpeaker(s, 30 - oy, picture.height() - 12, branchX, 204 + kLabelWidth + 24 - ox);
-    s.resistor(branchX, 52 + 7 - oy, false);
-    s.text(branchX + 10, 52 + 7 - oy, QStringLiteral("R"));
-    s.capacitor(branchX, 108 + 7 - oy, false);
-    s.text(branchX + 12, 108 + 7 - oy, QStringLiteral("C"));
-    return s.take();
+    const QPoint r(112, 52), c(112, 108), speakerRe(204, 72), speakerLe(204, 84);
+    const qreal branchX = r.x() + kLabelWidth + 10 - picture.x();
+    const qreal speakerX = speakerRe.x() + kLabelWidth + kGap - picture.x();
+    const auto at = [&](QPoint label) { return InPicture(picture, label).y() + kLabelHeight / 2; };
+    return BranchAcrossSpeaker(picture, 30 - picture.y(), branchX, speakerX,
+                               {{SchematicPart::Resistor, false, 0, QStringLiteral("R"), at(r)},
+                                {SchematicPart::Capacitor, false, 0, QStringLiteral("C"), at(c)}},
+                               {r, c, speakerRe, speakerLe});
 }
 
 QImage RlcBranchPicture(const QRect &picture)
 {
-    Schematic s(picture.width(), picture.height());
-    const int ox = picture.x();
-    const int oy = picture.y();
-    const qreal branchX = 116 + kLabelWidth + 20 - ox;
-    DrawBranchAcrossSpeaker(s, 16 - oy, picture.height() - 10, branchX, 280 - ox);
-    s.resistor(branchX, 36 + 7 - oy, false);
-    s.text(branchX + 10, 36 + 7 - oy, QStringLiteral("R"));
-    s.inductor(branchX, 84 + 7 - oy, false);
-    s.text(branchX + 12, 84 + 7 - oy, QStringLiteral("L"));
-    s.capacitor(branchX, 124 + 7 - oy, false);
-    s.text(branchX + 12, 124 + 7 - oy, QStringLiteral("C"));
-    return s.take();
+    const QPoint r(116, 36), l(112, 84), c(112, 124);
+    const qreal branchX = r.x() + kLabelWidth + 14 - picture.x();
+    const auto at = [&](QPoint label) { return InPicture(picture, label).y() + kLabelHeight / 2; };
+    return BranchAcrossSpeaker(picture, 16 - picture.y(), branchX, 280 - picture.x(),
+                               {{SchematicPart::Resistor, false, 0, QStringLiteral("R"), at(r)},
+                                {SchematicPart::Inductor, false, 0, QStringLiteral("L"), at(l)},
+                                {SchematicPart::Capacitor, false, 0, QStringLiteral("C"), at(c)}},
+                               {r, l, c});
 }

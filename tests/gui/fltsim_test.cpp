@@ -412,3 +412,41 @@ TEST_F(SimulationTest, TinyResistanceWithACoilOverflowsInEveryBranch)
         EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("Floating point overflow")}) << "component" << component;
     }
 }
+
+// The frequency captions under the diagram: each word's ink is centred on
+// the grid column of its frequency, in both ranges.
+TEST(SimulationCaptions, ScaleWordsStandUnderTheirFrequencies)
+{
+    const struct {
+        const char *label;
+        std::vector<int> columns; // diagram columns of the words
+    } captions[] = {
+        {"Label16", {10, 141, 326, 511, 570}}, // 20, 100, 1k, 10k and 20k Hz
+        {"Label38", {46, 177, 363, 550, 606}}, // 20 kHz, 100 kHz, 1 MHz, 10 MHz and 20 MHz
+    };
+    QWidget *diagram = Form30->Image2;
+    for (const auto &caption : captions) {
+        QWidget *label = Control<QWidget>(Form30, caption.label);
+        ASSERT_NE(label, nullptr);
+        const QImage image = label->grab().toImage();
+        // Columns holding text ink, grouped into words by the blanks between.
+        std::vector<std::pair<int, int>> words;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < image.height() && !ink; ++y)
+                ink = qGray(image.pixel(x, y)) < 100;
+            if (!ink)
+                continue;
+            if (words.empty() || x - words.back().second > 8)
+                words.push_back({x, x});
+            else
+                words.back().second = x;
+        }
+        ASSERT_EQ(words.size(), caption.columns.size()) << caption.label;
+        const int offset = label->mapTo(Form30, QPoint()).x() - diagram->mapTo(Form30, QPoint()).x();
+        for (std::size_t k = 0; k < caption.columns.size(); ++k) {
+            const double centre = offset + (words[k].first + words[k].second) / 2.0;
+            EXPECT_NEAR(centre, caption.columns[k], 2) << caption.label << " word " << k;
+        }
+    }
+}
