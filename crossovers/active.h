@@ -40,5 +40,8 @@ protected:
     void BindActiveControls(const CrossoverControls &controls);
 
 private:
+    // Where each value label stands at its widest value.
+    std::vector<QRect> widestValuePlaces(const CrossoverControls &controls) const;
+
     ActiveMember member_;
 };

@@ -22,12 +22,10 @@ constexpr CrossoverPart Capacitor(const char *name)
 
 constexpr CrossoverPart kHighPass12Parts[] = {Resistor("R1"), Resistor("R2")};
 constexpr CrossoverPart kHighPass18Parts[] = {Resistor("R1"), Resistor("R2"), Resistor("R3")};
-constexpr CrossoverPart kHighPass24Parts[] = {Resistor("R1"), Resistor("R2"), Resistor("R3"),
-                                              Resistor("R4")};
+constexpr CrossoverPart kHighPass24Parts[] = {Resistor("R1"), Resistor("R2"), Resistor("R3"), Resistor("R4")};
 constexpr CrossoverPart kLowPass12Parts[] = {Capacitor("C1"), Capacitor("C2")};
 constexpr CrossoverPart kLowPass18Parts[] = {Capacitor("C1"), Capacitor("C2"), Capacitor("C3")};
-constexpr CrossoverPart kLowPass24Parts[] = {Capacitor("C1"), Capacitor("C2"), Capacitor("C3"),
-                                             Capacitor("C4")};
+constexpr CrossoverPart kLowPass24Parts[] = {Capacitor("C1"), Capacitor("C2"), Capacitor("C3"), Capacitor("C4")};
 
 // The coefficients, in the order of the parts.
 constexpr CrossoverAlignment kHighPass12[] = {
@@ -76,12 +74,11 @@ std::vector<Ext> Parts(std::span<const Ext> in, std::span<const long double> k)
 }
 
 template <std::size_t N>
-constexpr ActiveRow Row(bool highPass, const CrossoverPart (&parts)[N],
-                        std::span<const CrossoverAlignment> alignments, ActiveTopology topology)
+constexpr ActiveRow Row(bool highPass, const CrossoverPart (&parts)[N], std::span<const CrossoverAlignment> alignments,
+                        ActiveTopology topology)
 {
-    return {{kInputs, parts, alignments, highPass ? Parts<N, HighPassPart> : Parts<N, LowPassPart>},
-            highPass,
-            topology};
+    return {
+        {kInputs, parts, alignments, highPass ? Parts<N, HighPassPart> : Parts<N, LowPassPart>}, highPass, topology};
 }
 
 const ActiveRow kRows[] = {

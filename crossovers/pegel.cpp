@@ -1,9 +1,17 @@
 #include "pegel.h"
 
+#include "crossovers/ladder_pictures.h"
 #include "crossovers/pegel_calc.h"
 #include "platform/sysutils.h"
 
 TForm27 *Form27 = nullptr;
+
+namespace {
+
+const QString kResistance = QStringLiteral("%1.1f ohm");
+const QString kSpeaker = QStringLiteral("Re=%1.1f ohm");
+
+} // namespace
 
 TForm27::TForm27(QWidget *parent) : TForm(parent)
 {
@@ -13,9 +21,26 @@ TForm27::TForm27(QWidget *parent) : TForm(parent)
     rsLabel_ = ValueLabel(Label3, LabelPlace::Below);
     rpLabel_ = ValueLabel(Label4, LabelPlace::LeftOf);
     reLabel_ = ValueLabel(Label5, LabelPlace::LeftOf);
+    drawCircuit();
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
     Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TForm27::drawCircuit()
+{
+    // The widest values come with the highest Re: Rp's at the smallest
+    // reduction, Rs's at the largest.
+    const Ext re = Ext(ScrollBar2->Max()) / 10;
+    QRect rs, rp;
+    for (const int position : {ScrollBar1->Min(), ScrollBar1->Max()}) {
+        const LevelPadResistors pad = LevelPad(Ext(position) / 10, re);
+        rp |= rpLabel_.PlaceFor(Format(kResistance, {pad.rp}));
+        rs |= rsLabel_.PlaceFor(Format(kResistance, {pad.rs}));
+    }
+    const QRect speaker = reLabel_.PlaceFor(Format(kSpeaker, {re}));
+    Image1->SetPicture(LevelPadPicture(Image1->geometry(), rs, rp, speaker));
+    Image1->SetStretch(true);
 }
 
 void TForm27::FormCreate() { ComputeLevelPad(); }
@@ -33,9 +58,9 @@ void TForm27::ComputeLevelPad()
     const LevelPadResistors pad = LevelPad(a_, re_);
     rp_ = pad.rp;
     rs_ = pad.rs;
-    rpLabel_.SetCaption(Format(QStringLiteral("%1.1f ohm"), {rp_}));
-    rsLabel_.SetCaption(Format(QStringLiteral("%1.1f ohm"), {rs_}));
-    reLabel_.SetCaption(Format(QStringLiteral("Re=%1.1f ohm"), {re_}));
+    rpLabel_.SetCaption(Format(kResistance, {rp_}));
+    rsLabel_.SetCaption(Format(kResistance, {rs_}));
+    reLabel_.SetCaption(Format(kSpeaker, {re_}));
 }
 
 void TForm27::Button1Click() { Close(); }

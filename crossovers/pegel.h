@@ -24,6 +24,8 @@ public:
     Ext Rs() const { return rs_; }
 
 private:
+    void drawCircuit();
+
     // Rs under its resistor; Rp and Re left of the parallel resistor and the
     // speaker.
     ValueLabel rsLabel_, rpLabel_, reLabel_;

@@ -5,6 +5,7 @@
 #include "ui_rc.h"
 
 #include <array>
+#include <vector>
 
 // RC filters: six passive RC ladders, low- and high-pass of first to third
 // order, for a first resistor R1 and a cut frequency.
@@ -27,6 +28,8 @@ public:
     const std::array<Ext, 24> &Parts() const { return parts_; }
 
 private:
+    std::vector<QRect> widestValuePlaces() const;
+
     // Label3 .. Label26: a series part's value below it, leftwards; a part to
     // ground's value right of it.
     std::array<ValueLabel, 24> values_;

@@ -9,7 +9,7 @@
 #include <span>
 
 struct RcPart {
-    int order;          // of the ladder: 1, 2 or 3
+    int order; // of the ladder: 1, 2 or 3
     bool highPass;
     int section;        // 1 .. order, from the input
     bool series;        // in the signal line, or to ground

@@ -46,10 +46,10 @@ inline const std::vector<ActiveDefault> &ActiveDefaults()
 inline const QStringList &RcDefaultLabels()
 {
     static const QStringList labels = {
-        "10.00k", "28.00n", "10.00n", "10.00k",                                        // first order
-        "10.00k", "14.50n", "50.00k", "2.90n", "17.50n", "10.00k", "1.75n", "100.00k", // second
-        "10.00k", "10.50n", "50.00k", "2.10n", "250.00k", "0.42n",                     // third, low-pass
-        "22.80n", "10.00k", "2.30n", "100.00k", "0.23n", "1000.00k",                   // third, high-pass
+        "10.00k", "28.00n", "10.00n", "10.00k",                                             // first order
+        "10.00k", "14.50n", "50.00k", "2.90n",   "17.50n",  "10.00k",   "1.75n", "100.00k", // second
+        "10.00k", "10.50n", "50.00k", "2.10n",   "250.00k", "0.42n",                        // third, low-pass
+        "22.80n", "10.00k", "2.30n",  "100.00k", "0.23n",   "1000.00k",                     // third, high-pass
     };
     return labels;
 }

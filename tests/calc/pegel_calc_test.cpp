@@ -15,12 +15,12 @@ TEST(LevelPad, ResistorsForReductionAndRe)
         const char *rp, *rs;
     };
     const Case cases[] = {
-        {30, 60, "14.5 ohm", "1.8 ohm"},     // defaults
-        {1, 60, "518.2 ohm", "0.1 ohm"},     // smallest reduction
-        {10000, 60, "0.0 ohm", "6.0 ohm"},   // largest: k = 1e50, still finite
-        {200, 999, "11.1 ohm", "89.9 ohm"},  // 20 dB on the highest Re
-        {1, 999, "8627.3 ohm", "1.1 ohm"},   // the widest Rp
-        {10000, 1, "0.0 ohm", "0.1 ohm"},    // both ends at once
+        {30, 60, "14.5 ohm", "1.8 ohm"},    // defaults
+        {1, 60, "518.2 ohm", "0.1 ohm"},    // smallest reduction
+        {10000, 60, "0.0 ohm", "6.0 ohm"},  // largest: k = 1e50, still finite
+        {200, 999, "11.1 ohm", "89.9 ohm"}, // 20 dB on the highest Re
+        {1, 999, "8627.3 ohm", "1.1 ohm"},  // the widest Rp
+        {10000, 1, "0.0 ohm", "0.1 ohm"},   // both ends at once
     };
     for (const Case &c : cases) {
         const LevelPadResistors pad = LevelPad(Ext(c.a) / 10, Ext(c.re) / 10);

@@ -25,10 +25,7 @@ protected:
     void SetUp() override { SetDecimalSeparator('.'); }
 };
 
-TEST_F(RcLadders, EveryPartAtTheDefaults)
-{
-    EXPECT_EQ(Labels(10000, 1000), RcDefaultLabels());
-}
+TEST_F(RcLadders, EveryPartAtTheDefaults) { EXPECT_EQ(Labels(10000, 1000), RcDefaultLabels()); }
 
 TEST_F(RcLadders, ValuesFollowR1AndTheFrequency)
 {

@@ -66,7 +66,8 @@ TEST_F(RcTest, ValuesFollowTheScrollBars)
         EXPECT_EQ(Form28->Edit1->Text(), QString::fromLatin1(c.edit1));
         EXPECT_EQ(Form28->Edit2->Text(), QString::fromLatin1(c.edit2));
         for (const auto &[n, text] : c.labels)
-            EXPECT_EQ(PartLabel(n)->Caption(), QString::fromLatin1(text)) << "R1 " << c.r1 << " f " << c.f << " Label" << n;
+            EXPECT_EQ(PartLabel(n)->Caption(), QString::fromLatin1(text))
+                << "R1 " << c.r1 << " f " << c.f << " Label" << n;
     }
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
