@@ -22,6 +22,18 @@ protected:
 
 } // namespace
 
+// Built and created, the window lowers a 6 ohm speaker by 3 dB.
+TEST_F(PegelTest, Defaults)
+{
+    TForm27 window;
+    window.FormCreate();
+    EXPECT_EQ(window.Edit1->Text(), QStringLiteral("3.0"));
+    EXPECT_EQ(window.Edit2->Text(), QStringLiteral("6.0"));
+    EXPECT_EQ(window.Label4->Caption(), QStringLiteral("14.5 ohm"));
+    EXPECT_EQ(window.Label3->Caption(), QStringLiteral("1.8 ohm"));
+    EXPECT_EQ(window.Label5->Caption(), QStringLiteral("Re=6.0 ohm"));
+}
+
 TEST_F(PegelTest, ResistorsForTheReductionAndRe)
 {
     struct Case {
@@ -29,7 +41,6 @@ TEST_F(PegelTest, ResistorsForTheReductionAndRe)
         const char *edit1, *edit2, *rp, *rs, *reLabel;
     };
     const Case cases[] = {
-        {30, 60, "3.0", "6.0", "14.5 ohm", "1.8 ohm", "Re=6.0 ohm"},
         {1, 60, "0.1", "6.0", "518.2 ohm", "0.1 ohm", "Re=6.0 ohm"},
         {10000, 60, "1000.0", "6.0", "0.0 ohm", "6.0 ohm", "Re=6.0 ohm"},
         {200, 999, "20.0", "99.9", "11.1 ohm", "89.9 ohm", "Re=99.9 ohm"},

@@ -34,17 +34,20 @@ protected:
 
 } // namespace
 
+// Built and created, the window shows R1 = 10 kOhm at 1000 Hz.
 TEST_F(RcTest, Defaults)
 {
-    EXPECT_EQ(Form28->Edit1->Text(), QStringLiteral("    10.000 k"));
-    EXPECT_EQ(Form28->Edit2->Text(), QStringLiteral("      1000 Hz"));
+    TForm28 window;
+    window.FormCreate();
+    EXPECT_EQ(window.Edit1->Text(), QStringLiteral("    10.000 k"));
+    EXPECT_EQ(window.Edit2->Text(), QStringLiteral("      1000 Hz"));
     QStringList captions;
-    for (TLabel *label : ValueLabels())
-        captions << label->Caption();
+    for (int n = 3; n <= 26; ++n)
+        captions << Control<TLabel>(&window, ("Label" + std::to_string(n)).c_str())->Caption();
     EXPECT_EQ(captions, RcDefaultLabels());
-    EXPECT_EQ(Form28->BorderStyle(), TBorderStyle::bsDialog);
-    EXPECT_TRUE(Form28->Edit1->isReadOnly());
-    EXPECT_TRUE(Form28->Edit2->isReadOnly());
+    EXPECT_EQ(window.BorderStyle(), TBorderStyle::bsDialog);
+    EXPECT_TRUE(window.Edit1->isReadOnly());
+    EXPECT_TRUE(window.Edit2->isReadOnly());
 }
 
 TEST_F(RcTest, ValuesFollowTheScrollBars)
