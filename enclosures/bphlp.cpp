@@ -1,11 +1,14 @@
 #include "bphlp.h"
 
+#include "enclosures/bphlp_pictures.h"
+
 TForm31 *Form31 = nullptr;
 
 TForm31::TForm31(QWidget *parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("TForm31"));
-    SetCaption(QStringLiteral("Bandpass Help"));
+    setupUi(this);
+    SetBorderStyle(TBorderStyle::bsDialog);
     SetColor(clSilver);
-    resize(400, 300);
+    Image1->SetPicture(BandpassSketch());
+    Image1->SetStretch(true);
 }

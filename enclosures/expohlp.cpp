@@ -1,11 +1,14 @@
 #include "expohlp.h"
 
+#include "enclosures/expohlp_pictures.h"
+
 TForm35 *Form35 = nullptr;
 
 TForm35::TForm35(QWidget *parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("TForm35"));
-    SetCaption(QStringLiteral("Basshorn help"));
+    setupUi(this);
+    SetBorderStyle(TBorderStyle::bsDialog);
     SetColor(clSilver);
-    resize(400, 300);
+    Image1->SetPicture(HornProfilesSketch());
+    Image1->SetStretch(true);
 }

@@ -1,7 +1,9 @@
 #pragma once
+// The transmission-line help page: the main rules in a few lines.
 #include "platform/form.h"
+#include "ui_transhlp.h"
 
-class TForm39 : public TForm {
+class TForm39 : public TForm, public Ui::TForm39 {
     Q_OBJECT
 public:
     explicit TForm39(QWidget *parent = nullptr);

@@ -1,11 +1,26 @@
 #include "urpshlp.h"
 
+#include "platform/helptext.h"
+
+#include <QShowEvent>
+
 TForm40 *Form40 = nullptr;
 
 TForm40::TForm40(QWidget *parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("TForm40"));
-    SetCaption(QStringLiteral("URPS Help"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    SetBorderStyle(TBorderStyle::bsDialog);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    ShowHelpText(Memo1, QStringLiteral("urps"));
+}
+
+void TForm40::showEvent(QShowEvent *event)
+{
+    // Each time it opens, not when the window system shows it again after
+    // minimising.
+    if (!event->spontaneous()) {
+        if (const TForm *main = TForm::MainForm(); main && main != this)
+            move(main->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    TForm::showEvent(event);
 }

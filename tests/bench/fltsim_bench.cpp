@@ -4,8 +4,8 @@
 #include "crossovers/fltsim_calc.h"
 #include "crossovers/fltsim.h"
 #include "crossovers/ptp12.h"
-#include "platform/application.h"
-#include "shell/windowset.h"
+
+#include "window_bench_main.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -54,19 +54,4 @@ BENCHMARK(BM_OnlineHandOverHidden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnlineHandOverShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SweepOnly)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    SetErrorSink([](const QString &, const QString &message) {
-        qWarning("error box: %s", qPrintable(message));
-    });
-    CreateWindowSet();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DestroyWindowSet();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv); }
