@@ -9,15 +9,12 @@
 #include "crossovers/atp12.h"
 #include "crossovers/atp18.h"
 #include "crossovers/atp24.h"
-#include "platform/printing.h"
 #include "platform/sysutils.h"
+#include "printed.h"
 #include "tests/crossover_defaults.h"
 #include "value_labels.h"
 
 #include <QAction>
-#include <QFile>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -213,18 +210,11 @@ TEST_F(ActiveTest, UsersDecimalSeparator)
 
 TEST_F(ActiveTest, PrintEntryPrintsTheWindow)
 {
-    QTemporaryDir dir;
     for (ActiveMember member : kMembers) {
-        const QString file = dir.filePath(QString::fromStdString(Name(member)) + ".pdf");
-        Printer().setOutputFormat(QPrinter::PdfFormat);
-        Printer().setOutputFileName(file);
         auto *entry = Window(member)->findChild<QAction *>(QStringLiteral("druck1"));
         ASSERT_NE(entry, nullptr) << Name(member);
         EXPECT_EQ(entry->text(), QStringLiteral("   print"));
-        entry->trigger();
-        QFile pdf(file);
-        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << Name(member);
-        EXPECT_TRUE(pdf.readAll().contains("/Subtype /Image")) << Name(member);
+        EXPECT_TRUE(PrintsAPicture([entry] { entry->trigger(); })) << Name(member);
     }
     EXPECT_TRUE(TakeErrors().isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "crossovers/rc.h"
 #include "platform/sysutils.h"
+#include "printed.h"
 #include "tests/crossover_defaults.h"
 #include "value_labels.h"
 
@@ -106,7 +107,7 @@ TEST_F(RcTest, ValueLabelsShowTheirWholeTextAtTheScrollBarsEnds)
         }
 }
 
-TEST_F(RcTest, UsersDecimalSeparatorAndClose)
+TEST_F(RcTest, UsersDecimalSeparatorPrintAndClose)
 {
     SetDecimalSeparator(',');
     Form28->ScrollBar2->SetPosition(2000);
@@ -116,4 +117,5 @@ TEST_F(RcTest, UsersDecimalSeparatorAndClose)
     Form28->Button1->Click();
     EXPECT_FALSE(Form28->isVisible());
     EXPECT_EQ(Form28->Button2->text(), QStringLiteral("print"));
+    EXPECT_TRUE(PrintsAPicture([] { Form28->Button2->Click(); }));
 }
