@@ -2,10 +2,11 @@
 
 TForm12 *Form12 = nullptr;
 
-TForm12::TForm12(QWidget *parent) : TForm(parent)
+TForm12::TForm12(QWidget *parent) : TActiveForm(ActiveMember::HighPass12, parent)
 {
-    setObjectName(QStringLiteral("TForm12"));
-    SetCaption(QStringLiteral("Active 12db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    CrossoverControls controls = CommonActiveControls(*this);
+    controls.values = {Label3, Label5};
+    controls.alignments = {RadioButton1, RadioButton2, RadioButton3};
+    BindActiveControls(controls);
 }

@@ -1,7 +1,9 @@
 #pragma once
-#include "platform/form.h"
+#include "crossovers/active.h"
+#include "ui_ahp12.h"
 
-class TForm12 : public TForm {
+// Active high-pass of 12 dB: one Sallen-Key stage.
+class TForm12 : public TActiveForm, public Ui::TForm12 {
     Q_OBJECT
 public:
     explicit TForm12(QWidget *parent = nullptr);

@@ -2,10 +2,11 @@
 
 TForm13 *Form13 = nullptr;
 
-TForm13::TForm13(QWidget *parent) : TForm(parent)
+TForm13::TForm13(QWidget *parent) : TActiveForm(ActiveMember::HighPass18, parent)
 {
-    setObjectName(QStringLiteral("TForm13"));
-    SetCaption(QStringLiteral("Active 18db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    CrossoverControls controls = CommonActiveControls(*this);
+    controls.values = {Label3, Label5, Label7};
+    controls.alignments = {RadioButton1, RadioButton2};
+    BindActiveControls(controls);
 }

@@ -2,10 +2,11 @@
 
 TForm14 *Form14 = nullptr;
 
-TForm14::TForm14(QWidget *parent) : TForm(parent)
+TForm14::TForm14(QWidget *parent) : TActiveForm(ActiveMember::HighPass24, parent)
 {
-    setObjectName(QStringLiteral("TForm14"));
-    SetCaption(QStringLiteral("Active 24"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    CrossoverControls controls = CommonActiveControls(*this);
+    controls.values = {Label3, Label5, Label7, Label10};
+    controls.alignments = {RadioButton1, RadioButton2, RadioButton3};
+    BindActiveControls(controls);
 }

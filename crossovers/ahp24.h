@@ -1,7 +1,9 @@
 #pragma once
-#include "platform/form.h"
+#include "crossovers/active.h"
+#include "ui_ahp24.h"
 
-class TForm14 : public TForm {
+// Active high-pass of 24 dB: two Sallen-Key stages in cascade.
+class TForm14 : public TActiveForm, public Ui::TForm14 {
     Q_OBJECT
 public:
     explicit TForm14(QWidget *parent = nullptr);

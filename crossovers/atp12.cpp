@@ -2,10 +2,11 @@
 
 TForm15 *Form15 = nullptr;
 
-TForm15::TForm15(QWidget *parent) : TForm(parent)
+TForm15::TForm15(QWidget *parent) : TActiveForm(ActiveMember::LowPass12, parent)
 {
-    setObjectName(QStringLiteral("TForm15"));
-    SetCaption(QStringLiteral("Active 12db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    CrossoverControls controls = CommonActiveControls(*this);
+    controls.values = {Label3, Label5};
+    controls.alignments = {RadioButton1, RadioButton2, RadioButton3};
+    BindActiveControls(controls);
 }

@@ -1,7 +1,9 @@
 #pragma once
-#include "platform/form.h"
+#include "crossovers/active.h"
+#include "ui_atp12.h"
 
-class TForm15 : public TForm {
+// Active low-pass of 12 dB: one Sallen-Key stage.
+class TForm15 : public TActiveForm, public Ui::TForm15 {
     Q_OBJECT
 public:
     explicit TForm15(QWidget *parent = nullptr);

@@ -2,10 +2,11 @@
 
 TForm16 *Form16 = nullptr;
 
-TForm16::TForm16(QWidget *parent) : TForm(parent)
+TForm16::TForm16(QWidget *parent) : TActiveForm(ActiveMember::LowPass18, parent)
 {
-    setObjectName(QStringLiteral("TForm16"));
-    SetCaption(QStringLiteral("Active18"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    CrossoverControls controls = CommonActiveControls(*this);
+    controls.values = {Label3, Label5, Label7};
+    controls.alignments = {RadioButton1, RadioButton2};
+    BindActiveControls(controls);
 }

@@ -2,10 +2,11 @@
 
 TForm17 *Form17 = nullptr;
 
-TForm17::TForm17(QWidget *parent) : TForm(parent)
+TForm17::TForm17(QWidget *parent) : TActiveForm(ActiveMember::LowPass24, parent)
 {
-    setObjectName(QStringLiteral("TForm17"));
-    SetCaption(QStringLiteral("Active 24db"));
-    SetColor(clSilver);
-    resize(400, 300);
+    setupUi(this);
+    CrossoverControls controls = CommonActiveControls(*this);
+    controls.values = {Label3, Label5, Label7, Label9};
+    controls.alignments = {RadioButton1, RadioButton2, RadioButton3};
+    BindActiveControls(controls);
 }

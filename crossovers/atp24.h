@@ -1,7 +1,9 @@
 #pragma once
-#include "platform/form.h"
+#include "crossovers/active.h"
+#include "ui_atp24.h"
 
-class TForm17 : public TForm {
+// Active low-pass of 24 dB: two Sallen-Key stages in cascade.
+class TForm17 : public TActiveForm, public Ui::TForm17 {
     Q_OBJECT
 public:
     explicit TForm17(QWidget *parent = nullptr);

@@ -50,3 +50,8 @@ QPoint TCrossoverForm::ValueLabelPosition(std::size_t part) const
 {
     return valueLabels_[part].Designed().topLeft();
 }
+
+QRect TCrossoverForm::ValueLabelPlaceFor(std::size_t part, const QString &text) const
+{
+    return valueLabels_[part].PlaceFor(text);
+}

@@ -72,6 +72,8 @@ protected:
     const CrossoverRow &Row() const { return row_; }
     QRect PictureRect() const;
     QPoint ValueLabelPosition(std::size_t part) const;
+    // Where a part's value label would stand to show `text`.
+    QRect ValueLabelPlaceFor(std::size_t part, const QString &text) const;
     TImage *Picture() const { return controls_.picture; }
 
 private:

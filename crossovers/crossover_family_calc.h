@@ -15,10 +15,10 @@
 
 enum class PartKind { Inductor, Capacitor, Resistor };
 
-// Where a value label stands: under its part, or to its left. A text longer
-// than the label's designed place grows away from the part: from the middle
-// under it, to the left beside it.
-enum class LabelPlace { Below, LeftOf };
+// Where a value label stands: under its part, to its left or to its right. A
+// text longer than the label's designed place grows away from the part: from
+// the middle under it, to the left or right beside it.
+enum class LabelPlace { Below, LeftOf, RightOf };
 
 // A part whose value the member computes and writes beside its symbol.
 struct CrossoverPart {

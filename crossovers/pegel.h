@@ -1,10 +1,38 @@
 #pragma once
+#include "crossovers/value_label.h"
+#include "platform/ext.h"
 #include "platform/form.h"
+#include "ui_pegel.h"
 
-class TForm27 : public TForm {
+// Level-lowering pad: the series and parallel resistors that lower a speaker's
+// level by a number of dB while it still presents its Re to the crossover.
+class TForm27 : public TForm, public Ui::TForm27 {
     Q_OBJECT
 public:
     explicit TForm27(QWidget *parent = nullptr);
+    void FormCreate() override;
+
+    void ComputeLevelPad();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void Button1Click();
+
+    // A in dB, Re, Rp and Rs in ohm of the last computation.
+    Ext A() const { return a_; }
+    Ext Re() const { return re_; }
+    Ext Rp() const { return rp_; }
+    Ext Rs() const { return rs_; }
+
+private:
+    void drawCircuit();
+
+    // Rs under its resistor; Rp and Re left of the parallel resistor and the
+    // speaker.
+    ValueLabel rsLabel_, rpLabel_, reLabel_;
+    Ext a_;
+    Ext re_;
+    Ext rp_;
+    Ext rs_;
 };
 
 extern TForm27 *Form27;

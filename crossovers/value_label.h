@@ -19,8 +19,13 @@ public:
     void SetCaption(const QString &text);
     TLabel *Label() const { return label_; }
     QRect Designed() const { return designed_; }
+    // Where the label would stand to show `text`, without showing it: a
+    // picture keeps the place of the widest value clear.
+    QRect PlaceFor(const QString &text) const;
 
 private:
+    QRect placeFor(QSize needed) const;
+
     TLabel *label_ = nullptr;
     LabelPlace place_ = LabelPlace::Below;
     QRect designed_;

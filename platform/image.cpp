@@ -25,6 +25,12 @@ void fillClipped(QImage &bitmap, int left, int top, int right, int bottom, TColo
     if (left > right || top > bottom)
         return;
     const QRgb rgb = pixelValue(color);
+    if (left == 0 && top == 0 && right == bitmap.width() - 1 && bottom == bitmap.height() - 1) {
+        // Clearing a whole picture is the common case of every redraw; Qt's
+        // fill does it with wide stores.
+        bitmap.fill(rgb);
+        return;
+    }
     for (int y = top; y <= bottom; ++y) { // the canvas bitmap is always 32-bit
         QRgb *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
         std::fill(line + left, line + right + 1, rgb);

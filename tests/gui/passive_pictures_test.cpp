@@ -63,7 +63,8 @@ void ExpectValueTextsClear(TForm *window, const char *when)
 TEST(CircuitPictures, ValueTextsStandOnClearPaper)
 {
     for (const char *name : {"TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25",
-                             "TForm26", "TForm29", "TForm11"}) {
+                             "TForm26", "TForm29", "TForm11", "TForm12", "TForm13", "TForm14", "TForm15", "TForm16",
+                             "TForm17", "TForm27", "TForm28"}) {
         TForm *window = Window(name);
         ASSERT_NE(window, nullptr) << name;
         ExpectValueTextsClear(window, "at the defaults");
@@ -86,6 +87,35 @@ TEST(CircuitPictures, PassiveValueTextsStayClearForLowCrossovers)
         ExpectValueTextsClear(window, "at 20 Hz, 8 ohm");
         for (const auto &[scrollBar, position] : kept)
             scrollBar->SetPosition(position);
+    }
+}
+
+TEST(CircuitPictures, ScrollBarWindowsKeepEveryValueClearAtTheirEnds)
+{
+    // The active crossovers, the RC filters and the pad show their widest
+    // values at one corner of their scroll bars or another.
+    for (const char *name : {"TForm12", "TForm13", "TForm14", "TForm15", "TForm16", "TForm17", "TForm27", "TForm28"}) {
+        TForm *window = Window(name);
+        ASSERT_NE(window, nullptr) << name;
+        TScrollBar *first = Control<TScrollBar>(window, "ScrollBar1");
+        TScrollBar *second = Control<TScrollBar>(window, "ScrollBar2");
+        const int kept[] = {first->Position(), second->Position()};
+        for (const int one : {first->Min(), first->Max()})
+            for (const int two : {second->Min(), second->Max()}) {
+                first->SetPosition(one);
+                second->SetPosition(two);
+                for (const char *button : {"RadioButton1", "RadioButton2", "RadioButton3"})
+                    if (auto *alignment = Control<TRadioButton>(window, button)) {
+                        alignment->SetChecked(true);
+                        ExpectValueTextsClear(window, (std::to_string(one) + ", " + std::to_string(two) + " " +
+                                                       button).c_str());
+                    }
+                ExpectValueTextsClear(window, (std::to_string(one) + ", " + std::to_string(two)).c_str());
+            }
+        first->SetPosition(kept[0]);
+        second->SetPosition(kept[1]);
+        if (auto *butterworth = Control<TRadioButton>(window, "RadioButton2"))
+            butterworth->SetChecked(true);
     }
 }
 

@@ -19,6 +19,7 @@ inline void ExpectLabelsShowWholly(const QWidget *window, const std::vector<TLab
         const QFontMetrics metrics(label->font());
         EXPECT_GE(label->width(), metrics.horizontalAdvance(label->Caption())) << name;
         EXPECT_GE(label->height(), metrics.height()) << name;
+        EXPECT_GE(label->x(), 0) << name;
         EXPECT_LE(label->geometry().right(), window->width()) << name;
         // Labels stacked a line apart may share the blank below a line's
         // baseline; their letters must not meet.
