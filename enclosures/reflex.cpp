@@ -13,6 +13,9 @@ TForm2::TForm2(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     SetBorderStyle(TBorderStyle::bsToolWindow);
+    // The vented box's outer height, frame included: the one the switch back
+    // to vented sets.
+    SetHeight(320);
     SetColor(clSilver);
 
     Button2->OnClick = [this] { Button2Click(); };

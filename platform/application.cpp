@@ -21,6 +21,14 @@ ErrorSink &sink()
 
 void ApplicationInitialize()
 {
+    // The windows name the fonts of the desktop they were designed on. Free
+    // look-alikes with the same widths stand in for them, named here so that
+    // no system configuration decides: otherwise "ZELK!" may come out in any
+    // script font the system finds first.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+
     // The windows are laid out at fixed positions for an 8-point dialog font.
     QFont font = QApplication::font();
     font.setPixelSize(11);

@@ -13,7 +13,9 @@
 using TNotifyEvent = std::function<void()>;
 
 // Sets up the running QApplication the way the windows were designed for:
-// their small dialog font, and an event loop that only the main window ends.
+// their small dialog font, free stand-ins for the fonts they name ("Comic
+// Sans MS", "MS Sans Serif"), and an event loop that only the main window
+// ends.
 void ApplicationInitialize();
 
 void RunFromEventLoop(const TNotifyEvent &handler) noexcept;

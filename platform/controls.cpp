@@ -1,7 +1,15 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+
+#include <utility>
 
 void SetControlColor(QWidget *control, TColor color)
 {
@@ -120,19 +128,25 @@ void TCheckBox::SetChecked(bool checked)
 TRadioButton::TRadioButton(QWidget *parent) : QRadioButton(parent)
 {
     // A user's click on a button that is already checked changes nothing and
-    // runs nothing; siblings that become unchecked run nothing either.
-    connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !settingInCode_)
+    // runs nothing; siblings that become unchecked run nothing either; and
+    // setChecked, which sends no click, runs nothing at all.
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (std::exchange(becameCheckedByUser_, false))
             RunFromEventLoop(OnClick);
     });
+}
+
+void TRadioButton::nextCheckState()
+{
+    const bool was = isChecked();
+    QRadioButton::nextCheckState();
+    becameCheckedByUser_ = !was && isChecked();
 }
 
 void TRadioButton::SetChecked(bool checked)
 {
     const bool was = isChecked();
-    settingInCode_ = true;
     setChecked(checked);
-    settingInCode_ = false;
     if (checked && !was && OnClick)
         OnClick();
 }
@@ -141,10 +155,88 @@ void TRadioButton::SetChecked(bool checked)
 
 TScrollBar::TScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
-    connect(this, &QScrollBar::valueChanged, this, [this] {
-        if (!inCode_)
-            RunFromEventLoop(OnChange);
+    setFocusPolicy(Qt::StrongFocus);
+    // triggerAction has moved the slider when it reports the action, and sets
+    // the value right after: the position moves when the two differ. A plain
+    // move is the user's while the thumb is held down (dragged).
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        actionMoves_ = (action != SliderMove || isSliderDown()) && sliderPosition() != value();
     });
+    connect(this, &QAbstractSlider::valueChanged, this, [this] { valueMoved(); });
+}
+
+void TScrollBar::valueMoved()
+{
+    const bool byUser = std::exchange(actionMoves_, false) || inUserEvent_;
+    if (inCode_ || !byUser)
+        return; // SetPosition runs the handler itself; Qt's setters run none
+    // What the handler does to this bar is the code's, not the user's.
+    const QScopedValueRollback quiet(inUserEvent_, false);
+    RunFromEventLoop(OnChange);
+}
+
+bool TScrollBar::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: {
+        const QScopedValueRollback user(inUserEvent_, true);
+        return QScrollBar::event(event);
+    }
+    default:
+        return QScrollBar::event(event);
+    }
+}
+
+void TScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionSlider bar;
+    initStyleOption(&bar);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this).adjusted(2, 2, -2, -2);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    // Qt's scroll bar inverts its keys by default (Up and PgUp raise it).
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
 }
 
 template <class Change> void TScrollBar::changeInCode(Change change)

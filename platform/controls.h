@@ -12,8 +12,9 @@
 //      * Click runs OnClick at once, also while the window is hidden;
 //      * raising a scroll bar's Min above its position, or lowering its Max
 //        below it, moves the position and runs OnChange.
-// The capitalised methods are ours; Qt's own setters bypass the handlers and
-// are for building the window only.
+// The capitalised methods are ours; Qt's own setters (setText, setChecked,
+// setValue, setRange, ...) run no handler and are for building the window
+// only.
 #include "application.h"
 #include "colors.h"
 
@@ -104,10 +105,18 @@ public:
     void SetChecked(bool checked);
     TNotifyEvent OnClick;
 
+protected:
+    // Called by Qt for the user's click only, and only when it can change the
+    // state: a checked button of an exclusive group stays checked.
+    void nextCheckState() override;
+
 private:
-    bool settingInCode_ = false;
+    bool becameCheckedByUser_ = false;
 };
 
+// Keys move it as on every desktop: Left/Up a small step down, Right/Down a
+// small step up, PgUp/PgDn a large step down/up, Home/End to the ends; Tab
+// reaches it.
 class TScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -121,9 +130,22 @@ public:
     void SetMax(int max);
     TNotifyEvent OnChange;
 
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Marks the thumb while the bar has the keyboard focus: Qt's styles show
+    // nothing, and the user must see where the arrow keys go.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     template <class Change> void changeInCode(Change change);
+    void valueMoved();
     bool inCode_ = false;
+    // The user is acting on the bar: a key, the mouse, the wheel, its menu.
+    bool inUserEvent_ = false;
+    // A step, a jump or a drag of the thumb that moves the position is under
+    // way: the user's, or triggerAction in its place.
+    bool actionMoves_ = false;
 };
 
 class TGroupBox : public QGroupBox {

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QWindow>
 
 TForm *TForm::mainForm_ = nullptr;
 
@@ -52,11 +53,59 @@ void TForm::SetBorderStyle(TBorderStyle style)
 
 void TForm::resizeWindow(int width, int height)
 {
-    if (borderStyle_ == TBorderStyle::bsSizeable) {
+    // Qt sends a resize with the position it last knew of the client area.
+    // Before the window manager has answered the first mapping, that is the
+    // frame's place: the window would slide up under the screen's edge by its
+    // title bar. Stating the frame's corner again keeps it put.
+    // Qt's own idea of the corner is not to be trusted then either: it mixes
+    // the frame, which it asks the X server for, with a client position the
+    // window manager has not confirmed yet.
+    if (borderStyle_ == TBorderStyle::bsSizeable)
         resize(width, height);
+    else
+        setFixedSize(width, height);
+    if (!isVisible() || !windowHandle())
         return;
-    }
-    setFixedSize(width, height);
+    // Until the window manager has put the frame where it was asked, the
+    // corner asked for is the truth; later the user may have moved it.
+    if (!placed_ && shownAt_.isValid() && shownAt_.elapsed() > PlacementWait)
+        placed_ = true;
+    const QPoint corner = placed_ || !frameCorner_ ? pos() : *frameCorner_;
+    // A framed window already there is left alone: the window manager does
+    // not answer a request that changes nothing, and Qt would go on taking
+    // the frame's corner for the client area's.
+    if (!frameMargins().isNull() && frameGeometry().topLeft() == corner)
+        return;
+    windowHandle()->setFramePosition(corner);
+}
+
+void TForm::SetFramePosition(const QPoint &topLeft)
+{
+    frameCorner_ = topLeft;
+    // Before the native window exists, Qt takes a move as the frame's place.
+    if (windowHandle())
+        windowHandle()->setFramePosition(topLeft);
+    else
+        move(topLeft);
+}
+
+QMargins TForm::frameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void TForm::meetPendingOuterSize()
+{
+    if ((!pendingOuterWidth_ && !pendingOuterHeight_) || frameMargins().isNull())
+        return;
+    const QMargins frame = frameMargins();
+    const int w = pendingOuterWidth_ ? std::max(1, pendingOuterWidth_ - frame.left() - frame.right()) : width();
+    const int h = pendingOuterHeight_ ? std::max(1, pendingOuterHeight_ - frame.top() - frame.bottom()) : height();
+    pendingOuterWidth_ = pendingOuterHeight_ = 0;
+    resizeWindow(w, h);
 }
 
 void TForm::keepSystemColours(QWidget *menuBar)
@@ -77,6 +126,17 @@ void TForm::keepSystemColours(QWidget *menuBar)
 
 bool TForm::event(QEvent *event)
 {
+    // The window manager frames a window after it is first shown and moves
+    // the client area into the frame: from then on the frame is known.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        meetPendingOuterSize();
+    if (event->type() == QEvent::Show) {
+        placed_ = !frameCorner_;
+        shownAt_.start();
+    }
+    if (event->type() == QEvent::Move && !placed_ && !frameMargins().isNull()
+        && frameGeometry().topLeft() == frameCorner_)
+        placed_ = true;
     // Windows may be coloured before their menu bar is built; by the time it
     // is polished for showing it is a whole menu bar.
     if (event->type() == QEvent::ChildPolished) {
@@ -98,14 +158,16 @@ void TForm::SetHeight(int height)
     // A window keeps at least one pixel of client area, as the desktop keeps
     // at least its frame: at zero the window system would unmap the window,
     // and map it again wherever its manager likes.
-    const int frame = frameGeometry().height() - geometry().height();
-    resizeWindow(width(), std::max(1, height - frame));
+    const QMargins frame = frameMargins();
+    pendingOuterHeight_ = frame.isNull() ? height : 0;
+    resizeWindow(width(), std::max(1, height - frame.top() - frame.bottom()));
 }
 
 void TForm::SetWidth(int width)
 {
-    const int frame = frameGeometry().width() - geometry().width();
-    resizeWindow(std::max(1, width - frame), height());
+    const QMargins frame = frameMargins();
+    pendingOuterWidth_ = frame.isNull() ? width : 0;
+    resizeWindow(std::max(1, width - frame.left() - frame.right()), height());
 }
 
 int TForm::ClientWidth() const { return centralWidget() ? centralWidget()->width() : width(); }

@@ -5,7 +5,10 @@
 #include "application.h"
 #include "colors.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 
@@ -43,10 +46,15 @@ public:
     void Close() { close(); }
 
     // Outer size and position, frame included, as the user sees the window.
+    // An outer size set before the window manager has framed the window is
+    // kept and met once the frame is known.
     int Height() const { return frameGeometry().height(); }
     int Width() const { return frameGeometry().width(); }
     void SetHeight(int height);
     void SetWidth(int width);
+    // Puts the frame's top-left corner, title bar included, at a point of the
+    // screen: a window's designed left and top.
+    void SetFramePosition(const QPoint &topLeft);
     int ClientWidth() const;
     int ClientHeight() const;
     // Sizes the window to the controls of its client area (auto-size).
@@ -67,9 +75,22 @@ protected:
 private:
     static void keepSystemColours(QWidget *menuBar);
     // Every change of size made by the program goes through here, so that a
-    // fixed-size window stays fixed at its new size.
+    // fixed-size window stays fixed at its new size, and a shown window keeps
+    // its frame where it is.
     void resizeWindow(int width, int height);
+    QMargins frameMargins() const;
+    void meetPendingOuterSize();
     TColor color_ = clBtnFace;
+    // Where the program put the frame's top-left corner, and whether the
+    // window manager has put it there since the window was last shown (or
+    // failed to within PlacementWait milliseconds).
+    std::optional<QPoint> frameCorner_;
+    bool placed_ = true;
+    QElapsedTimer shownAt_;
+    static constexpr int PlacementWait = 1000;
+    // Outer sizes asked for while the frame was unknown (0 = none).
+    int pendingOuterWidth_ = 0;
+    int pendingOuterHeight_ = 0;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     static TForm *mainForm_;
 };

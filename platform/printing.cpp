@@ -1,17 +1,71 @@
 #include "printing.h"
 
+#include "exceptions.h"
+
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-QPrinter &Printer()
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QPrinter> &printerStore()
 {
-    static QPrinter printer(QPrinter::HighResolution);
+    static std::unique_ptr<QPrinter> printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return printer;
 }
 
+PrinterSetupRunner &setupRunner()
+{
+    static PrinterSetupRunner runner;
+    return runner;
+}
+
+// Qt leaves a printer whose job failed to start in its active state for good:
+// it then refuses every new choice, a PDF file included. A new printer with
+// the same choices takes its place.
+void renewPrinter()
+{
+    const QPrinter &failed = *printerStore();
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    fresh->setOutputFormat(failed.outputFormat());
+    if (failed.outputFormat() == QPrinter::NativeFormat)
+        fresh->setPrinterName(failed.printerName());
+    fresh->setOutputFileName(failed.outputFileName());
+    fresh->setPageLayout(failed.pageLayout());
+    fresh->setCopyCount(failed.copyCount());
+    fresh->setCollateCopies(failed.collateCopies());
+    fresh->setColorMode(failed.colorMode());
+    fresh->setDuplex(failed.duplex());
+    fresh->setFullPage(failed.fullPage());
+    printerStore() = std::move(fresh);
+}
+
+QString cannotStartMessage(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // With no printer installed, Qt's printer is a PDF file with no name.
+        if (printer.outputFileName().isEmpty())
+            return QStringLiteral("There is no printer to print on. Choose a printer or a PDF file with "
+                                  "\"Printersetup\" in the main window's File menu.");
+        return QStringLiteral("The PDF file \"%1\" cannot be written.").arg(printer.outputFileName());
+    }
+    return QStringLiteral("The printer \"%1\" cannot print.").arg(printer.printerName());
+}
+
+} // namespace
+
+QPrinter &Printer() { return *printerStore(); }
+
+void SetPrinterSetupRunner(PrinterSetupRunner runner) { setupRunner() = std::move(runner); }
+
 void ExecutePrinterSetup(QWidget *parent)
 {
+    if (setupRunner()) {
+        setupRunner()(Printer());
+        return;
+    }
     QPrintDialog dialog(&Printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Printer setup"));
     dialog.exec();
@@ -21,8 +75,11 @@ void PrintImage(const QImage &image, int screenDpi)
 {
     QPrinter &printer = Printer();
     QPainter painter;
-    if (!painter.begin(&printer))
-        return; // no printer to print on; the platform reports nothing either
+    if (!painter.begin(&printer)) {
+        const QString message = cannotStartMessage(printer);
+        renewPrinter();
+        throw Exception(message);
+    }
     const qreal scale = static_cast<qreal>(printer.resolution()) / (screenDpi > 0 ? screenDpi : 96);
     painter.scale(scale, scale);
     painter.drawImage(0, 0, image);

@@ -3,8 +3,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 
 namespace {
@@ -33,13 +34,17 @@ Decimal toDecimal(long double value)
     if (value == 0.0L)
         return d;
     d.negative = value < 0.0L;
+    // to_chars, unlike the printf family, ignores the C library's locale:
+    // the text is always "d.ddddddddddddddddde+XX".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", value < 0.0L ? -value : value);
-    // buf: "d.ddddddddddddddddde+XX"
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, value < 0.0L ? -value : value,
+                                       std::chars_format::scientific, 17);
+    const std::string s(buf, written.ptr);
     const auto e = s.find('e');
     d.digits = s.substr(0, 1) + s.substr(2, e - 2);
-    d.exponent = std::atoi(s.c_str() + e + 1) + 1;
+    int exponent = 0;
+    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    d.exponent = exponent + 1;
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -270,7 +275,12 @@ Ext StrToFloat(const QString &text)
         ++i;
     if (i != n)
         return fail();
-    const long double value = std::strtold(number.c_str(), nullptr);
+    // The text has been checked to the end above and rewritten with a '.'; it
+    // is read in the "C" locale, whatever the C library's locale says (Qt sets
+    // that to the user's at start-up, and a German one would stop at the '.').
+    // A value too small for the type reads as its nearest, as the platform did.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const long double value = strtold_l(number.c_str(), nullptr, cLocale);
     if (std::isinf(value))
         return fail();
     return value;
@@ -314,10 +324,11 @@ int StrToInt(const QString &text)
             return fail();
         return static_cast<int>(negative ? -value : value);
     }
-    // Hexadecimal digits give the 32-bit pattern, as the platform does.
+    // Hexadecimal digits give the 32-bit pattern, as the platform does, and a
+    // sign negates that pattern with wrap-around: "-$80000000" is the smallest
+    // integer again. Unsigned arithmetic wraps; negating the int would not.
     const auto bits = static_cast<std::uint32_t>(value);
-    const int result = static_cast<int>(bits);
-    return negative ? -result : result;
+    return static_cast<int>(negative ? 0u - bits : bits);
 }
 
 QString TimeToStr(const QTime &time)

@@ -19,9 +19,15 @@ public:
     bool Enabled() const { return timer_.isActive(); }
     void SetEnabled(bool on);
     int EffectiveInterval() const { return timer_.interval(); }
+    // Lets the next tick come after the given milliseconds instead of the
+    // interval, for a handler that knows nothing will change before then;
+    // later ticks keep to the interval unless the handler says so again.
+    void DelayNextTick(int milliseconds);
     TNotifyEvent OnTimer;
 
 private:
+    void tick();
     QTimer timer_;
     int interval_ = 1000;
+    bool delayed_ = false;
 };

@@ -59,7 +59,6 @@ constexpr int AccessCode = 619;
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    move(0, 0);
     SetColor(clTeal);
 
     QFont big = Label4->font();
@@ -154,9 +153,9 @@ void TForm1::Timer1Timer()
 {
     // The texts change once a second at most, while the local time costs a
     // look at the system's zone file: ask for it only when a new second began.
-    const auto second = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    const long long second = sinceEpoch.count() / 1000;
     if (second != clockSecond_) {
         clockSecond_ = second;
         timeText_ = TimeToStr(QTime::currentTime());
@@ -168,7 +167,12 @@ void TForm1::Timer1Timer()
     if (openingCounter_ < 350) {
         SetHeight(openingCounter_);
         openingCounter_ += 10;
+        return;
     }
+    // The opening is over and only the clock turns, at a new second: sleep
+    // till just after the next one rather than wake 64 times a second.
+    const int toNextSecond = 1000 - static_cast<int>(sinceEpoch.count() % 1000);
+    Timer1->DelayNextTick(toNextSecond + ClockMargin);
 }
 
 void TForm1::ffnen1Click()

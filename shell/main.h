@@ -53,6 +53,9 @@ private:
 
     int id_ = 0;
 
+    // Milliseconds the clock's tick waits past a new second, so that a timer
+    // firing a little early still finds the new second.
+    static constexpr int ClockMargin = 2;
     int openingCounter_ = 0;
     QString rememberedDir_;
     long long clockSecond_ = -1;

@@ -1,5 +1,7 @@
 #include "windowset.h"
 
+#include "shell/designedpositions.h"
+
 #include "shell/main.h"
 #include "shell/geschl.h"
 #include "enclosures/reflex.h"
@@ -53,9 +55,18 @@ QList<TForm *> &createdWindows()
     return windows;
 }
 
+// A window opens where it was designed: its description's left and top are
+// those of its frame. Windows without one are left to the window manager.
+void placeAsDesigned(TForm *window)
+{
+    if (const auto position = DesignedPosition(QString::fromLatin1(window->metaObject()->className())))
+        window->SetFramePosition(*position);
+}
+
 template <class Window> void CreateForm(Window *&reference)
 {
     reference = new Window();
+    placeAsDesigned(reference);
     createdWindows().append(reference);
     if (!TForm::MainForm())
         TForm::SetMainForm(reference);
@@ -119,6 +130,18 @@ void CreateWindowSet()
     CreateForm(Form44);
     CreateForm(Form46);
     CreateForm(Form47);
+}
+
+void ReplaceWindow(TForm *old, TForm *fresh)
+{
+    const qsizetype at = createdWindows().indexOf(old);
+    if (at < 0 || fresh == old)
+        return;
+    placeAsDesigned(fresh);
+    createdWindows()[at] = fresh;
+    if (TForm::MainForm() == old)
+        TForm::SetMainForm(fresh);
+    delete old;
 }
 
 void DestroyWindowSet()

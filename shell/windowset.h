@@ -14,6 +14,11 @@ void CreateWindowSet();
 // box and goes no further, so start-up can go on with the next window.
 void RunCreationHandler(TForm *window) noexcept;
 
+// Puts a window built anew in the place of one the set holds, keeping the
+// order, and destroys the old one; the main window's place makes the new one
+// the main window. Only tests do this: the program never rebuilds a window.
+void ReplaceWindow(TForm *old, TForm *fresh);
+
 // Destroys every window when the program ends.
 void DestroyWindowSet();
 

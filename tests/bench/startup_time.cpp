@@ -2,12 +2,15 @@
 // main window shown, with every window created. Runs the program block's
 // steps, prints the time once the event loop has shown the main window, and
 // exits. Run offscreen: QT_QPA_PLATFORM=offscreen ./startup_time
+// With --bare it shows a tiny QMainWindow instead of the window set: the
+// floor that Qt alone sets on the same machine, to measure beside it.
 #include "platform/application.h"
 #include "platform/form.h"
 #include "shell/windowset.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMainWindow>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,11 +43,20 @@ int main(int argc, char *argv[])
     SetErrorSink([](const QString &, const QString &message) {
         std::fprintf(stderr, "error box: %s\n", qPrintable(message));
     });
-    CreateWindowSet();
-    TForm::MainForm()->Show();
-    QTimer::singleShot(0, [] {
-        std::printf("main window shown %.0f ms after the process started (%lld windows)\n",
-                    secondsSinceProcessStart() * 1000, static_cast<long long>(WindowSet().size()));
+    const bool bare = QCoreApplication::arguments().contains(QStringLiteral("--bare"));
+    QMainWindow bareWindow;
+    if (bare) {
+        bareWindow.resize(200, 100);
+        bareWindow.show();
+    } else {
+        CreateWindowSet();
+        TForm::MainForm()->Show();
+    }
+    QTimer::singleShot(0, [bare] {
+        const long long windows = bare ? 1 : static_cast<long long>(WindowSet().size());
+        std::printf("%s shown %d ms after the process started (%lld windows)\n",
+                    bare ? "bare Qt window" : "main window",
+                    static_cast<int>(secondsSinceProcessStart() * 1000 + 0.5), windows);
         QCoreApplication::quit();
     });
     app.exec();

@@ -218,7 +218,7 @@ TEST_F(BandpassTest, FaultsStopBeforeAnyLineIsRewritten)
         typeIn(Form7->Edit4, QString::fromLatin1(c.vas));
         typeIn(Form7->Edit5, QString::fromLatin1(c.fs));
         const QStringList before = results();
-        Form7->ScrollBar1->setValue(c.fl); // as the user moves it
+        DragThumb(Form7->ScrollBar1, c.fl); // as the user moves it
         Form7->Button2->click();
         const QStringList errors = TakeErrors();
         EXPECT_FALSE(errors.isEmpty()) << c.what;

@@ -303,7 +303,7 @@ TEST_F(HornTest, MovingABarEmptiesTheTable)
     for (TScrollBar *bar : {Form8->ScrollBar1, Form8->ScrollBar2}) {
         Form8->Button2->click();
         ASSERT_EQ(table().size(), 220);
-        bar->setValue(bar->Position() + 1); // as the user moves it
+        DragThumb(bar, bar->Position() + 1); // as the user moves it
         EXPECT_FALSE(Form8->CheckBox3->Checked());
         EXPECT_TRUE(table().isEmpty());
         EXPECT_EQ(Form8->ProgressBar1->Position(), 0);

@@ -6,17 +6,21 @@
 
 #include "platform/printing.h"
 #include "platform/sysutils.h"
+#include "enclosures/reflex.h"
 #include "shell/main.h"
 #include "utilities/rechner.h"
 
 #include <QDate>
+#include <QEventLoop>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -56,6 +60,33 @@ TEST(MainWindow, OpeningAnimationGrowsTheWindowOnItsFirst35TicksOnly)
         fresh.Timer1Timer();
     EXPECT_EQ(fresh.Height(), 200);
     EXPECT_EQ(fresh.OpeningCounter(), 350);
+}
+
+TEST(MainWindow, OnceOpenTheClockWakesTheProgramOnlyAtEachNewSecond)
+{
+    FreshWindow(Form1);
+    int ticks = 0;
+    const TNotifyEvent tick = Form1->Timer1->OnTimer;
+    Form1->Timer1->OnTimer = [&] {
+        ++ticks;
+        tick();
+    };
+    const auto runLoopFor = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    for (int waited = 0; Form1->OpeningCounter() < 350 && waited < 5000; waited += 100)
+        runLoopFor(100); // the opening: 35 ticks, as fast as the timer goes
+    ASSERT_EQ(Form1->OpeningCounter(), 350);
+    ticks = 0;
+    runLoopFor(2500);
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 4);
+    // The clock still shows the second that is running.
+    const QString shown = Form1->StatusBar1->PanelText(0);
+    const QTime now = QTime::currentTime();
+    EXPECT_TRUE(shown == TimeToStr(now) || shown == TimeToStr(now.addSecs(-1))) << shown.toStdString();
 }
 
 TEST(MainWindow, StatusBarShowsTimeAndDateWithTheSystemName)
@@ -210,20 +241,59 @@ TEST(MainWindow, GreyedEntriesDoNothing)
         }
 }
 
+// A window print written to a PDF file: one page holding a picture.
+void expectOnePagePicture(const QString &path)
+{
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray content = pdf.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
+    EXPECT_TRUE(content.contains("/Subtype /Image"));
+}
+
 TEST(WindowPrint, PrintsTheClientAreaOnOnePage)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("window.pdf");
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(file);
-    Form1->SetHeight(340); // as the opening animation leaves it, whatever ran before
-    Form1->Print();
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray content = pdf.readAll();
-    EXPECT_TRUE(content.startsWith("%PDF"));
-    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
-    EXPECT_TRUE(content.contains("/Subtype /Image"));
+    // A window of its own: a shared one's size depends on what ran before.
+    TForm window;
+    window.setCentralWidget(new QLabel(QStringLiteral("client area")));
+    window.resize(200, 120);
+    window.Print();
+    expectOnePagePicture(file);
+}
+
+TEST(WindowPrint, WithoutAPrinterPrintSaysSoAndTheNextChoiceInPrintersetupIsHonoured)
+{
+    // Qt's printer where no printer is installed: PDF output without a file.
+    Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer().setOutputFileName(QString());
+    Form2->drucken1->trigger(); // the box window's "print"
+    EXPECT_EQ(TakeErrors(), QStringList{"There is no printer to print on. Choose a printer or a PDF file with "
+                                        "\"Printersetup\" in the main window's File menu."});
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("box.pdf");
+    SetPrinterSetupRunner([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    });
+    Form1->dr1->trigger(); // "Printersetup"
+    SetPrinterSetupRunner({});
+    Form2->drucken1->trigger();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    expectOnePagePicture(file);
+}
+
+TEST(WindowPrint, AFileThatCannotBeWrittenIsNamed)
+{
+    Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer().setOutputFileName(QStringLiteral("/no such folder/box.pdf"));
+    Form2->drucken1->trigger();
+    EXPECT_EQ(TakeErrors(), QStringList{"The PDF file \"/no such folder/box.pdf\" cannot be written."});
 }
 
 // Stands in for the desktop's default program: records what it is handed.

@@ -135,9 +135,9 @@ TEST_F(UrpsTest, TransformConstantTurnsRedWhenNegative)
 TEST_F(UrpsTest, WantedParametersWriteTheirFields)
 {
     SetDecimalSeparator(QLatin1Char(','));
-    Form10->ScrollBar3->setValue(500 + 212); // as the user moves it
+    DragThumb(Form10->ScrollBar3, 500 + 212); // as the user moves it
     EXPECT_EQ(Form10->Edit6->Text(), "0,712");
-    Form10->ScrollBar4->setValue(22);
+    DragThumb(Form10->ScrollBar4, 22);
     EXPECT_EQ(Form10->Edit10->Text(), "22");
     EXPECT_EQ(Form10->Label33->Caption(), "  22nF");
     EXPECT_EQ(Form10->Label34->Caption(), "  22nF");
@@ -148,7 +148,7 @@ TEST_F(UrpsTest, QpEqualToQtsFailsBeforeAnythingIsRedrawn)
 {
     const QImage before = Form10->Image2->Bitmap();
     const QStringList shown = interim() + circuit();
-    Form10->ScrollBar3->setValue(500);
+    DragThumb(Form10->ScrollBar3, 500);
     // The field's change handler fails, and with it the scroll bar's: one box.
     EXPECT_EQ(TakeErrors(), QStringList{"Floating point division by zero"});
     EXPECT_EQ(Form10->Edit6->Text(), "0.5");
@@ -184,7 +184,7 @@ TEST_F(UrpsTest, OtherFaultsOfTheEqualiser)
         const QImage before = Form10->Image2->Bitmap();
         const QStringList shown = interim() + circuit();
         typeDriver(c.vb, c.vas, c.qts, c.fs);
-        Form10->ScrollBar1->setValue(c.fp);
+        DragThumb(Form10->ScrollBar1, c.fp);
         Form10->Button1->click();
         const QStringList errors = TakeErrors();
         EXPECT_FALSE(errors.isEmpty()) << c.what;
@@ -253,7 +253,7 @@ TEST_F(UrpsTest, GreenCurveAndReadOutSwitches)
     EXPECT_EQ(Form10->Image2->Bitmap().pixel(x, row - 5) | 0xff000000u, clWhite);
     EXPECT_EQ(Form10->Image2->Bitmap().pixel(x - 1, row + 4) | 0xff000000u, clWhite);
 
-    Form10->ScrollBar2->setValue(1); // the tick falls left of the diagram
+    DragThumb(Form10->ScrollBar2, 1); // the tick falls left of the diagram
     EXPECT_EQ(Form10->Label11->Caption(), "1");
     EXPECT_FALSE(Form10->Label17->Caption().isEmpty());
     EXPECT_EQ(countColour(Form10, clWhite), 0);

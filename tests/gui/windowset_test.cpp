@@ -3,6 +3,9 @@
 
 #include "platform/controls.h"
 #include "platform/sysutils.h"
+#include "crossovers/fltsim.h"
+#include "crossovers/ptp12.h"
+#include "enclosures/reflex.h"
 #include "shell/main.h"
 
 #include <QPrinter>
@@ -80,6 +83,8 @@ TEST(WindowSet, HoldsEveryWindowOnceInTheOrderOfCreation)
 
 TEST(WindowSet, OnlyTheMainWindowIsVisibleAfterStartUp)
 {
+    // Every window is built hidden; the event loop then shows the main window.
+    EXPECT_TRUE(VisibleAfterCreation().isEmpty());
     Form1->Show();
     for (TForm *window : WindowSet())
         EXPECT_EQ(window->isVisible(), window == Form1) << window->objectName().toStdString();
@@ -115,6 +120,21 @@ TEST(WindowSet, StartUpShowsNoErrorAndEveryCalculateRunsOnTheDefaults)
     EXPECT_TRUE(TakeErrors().isEmpty());
     for (TForm *window : WindowSet())
         window->Hide();
+}
+
+// Results written in the user's decimal separator: the run under a German
+// locale leaves it to the locale (the C library's included), the others pin
+// it. The expected texts are written with ',' and take the run's separator.
+TEST(WindowSet, StartUpResultsReadInTheUsersSeparator)
+{
+    const auto inRunSeparator = [](QString text) { return text.replace(',', DecimalSeparator()); };
+    EXPECT_TRUE(StartupErrors().isEmpty()) << StartupErrors().join(" | ").toStdString();
+    EXPECT_EQ(Form2->Edit7->Text(), inRunSeparator("0,26"));
+    EXPECT_EQ(Form2->Label3->Caption(), inRunSeparator("Qtc = 0,704"));
+    EXPECT_EQ(Form2->Label17->Caption(), inRunSeparator("-1,14 db"));
+    Form19->Button1->Click(); // "Simu" at the defaults
+    EXPECT_EQ(Form30->Label40->Caption(), QStringLiteral(" f-3db = 1005 Hz "));
+    EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
 // A window whose creation handler stops half-way.

@@ -3,6 +3,9 @@
 #include "platform/controls.h"
 #include "platform/sysutils.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -109,6 +112,118 @@ TEST_F(Controls, ScrollBarBoundsMoveThePositionAndRunTheChangeHandler)
     EXPECT_EQ(seen, (QList<int>{60, 55, 30}));
     bar.triggerAction(QAbstractSlider::SliderSingleStepAdd); // the user's step
     EXPECT_EQ(seen.last(), 31);
+}
+
+void pressKey(QWidget *control, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(control, &release);
+}
+
+TEST_F(Controls, ScrollBarKeysMoveAsOnEveryDesktopAndEachMoveRunsTheHandlerOnce)
+{
+    struct Case {
+        int key;
+        const char *name;
+        int position; // from 50, in 1 .. 300 with a large step of 10
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, "Right", 51},   {Qt::Key_Down, "Down", 51},  {Qt::Key_Left, "Left", 49},
+        {Qt::Key_Up, "Up", 49},         {Qt::Key_PageDown, "PgDn", 60}, {Qt::Key_PageUp, "PgUp", 40},
+        {Qt::Key_Home, "Home", 1},      {Qt::Key_End, "End", 300},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TScrollBar bar(&window);
+        bar.setRange(1, 300);
+        bar.setPageStep(10);
+        bar.setValue(50);
+        int changes = 0;
+        bar.OnChange = [&] {
+            ++changes;
+            StrToFloat("x"); // the user's move reaches the error box
+        };
+        pressKey(&bar, c.key);
+        EXPECT_EQ(bar.Position(), c.position);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(shown.size(), 1);
+        shown.clear();
+    }
+}
+
+TEST_F(Controls, TabReachesScrollBars)
+{
+    TEdit before(&window);
+    TScrollBar bar(&window);
+    TEdit after(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before.setFocus();
+    ASSERT_TRUE(before.hasFocus());
+    const QImage withoutFocus = bar.grab().toImage();
+    pressKey(&before, Qt::Key_Tab);
+    EXPECT_TRUE(bar.hasFocus());
+    EXPECT_NE(bar.grab().toImage(), withoutFocus); // the user sees where the keys go
+    pressKey(&bar, Qt::Key_Tab);
+    EXPECT_TRUE(after.hasFocus());
+    window.hide();
+}
+
+// Qt's own setters build the window; only the user's actions and the
+// capitalised methods run handlers, so an error is shown once, by the
+// outermost handler.
+TEST_F(Controls, QtsOwnSettersRunNoHandler)
+{
+    TScrollBar bar(&window);
+    bar.setRange(0, 100);
+    TRadioButton first(&window);
+    TRadioButton second(&window);
+    int changes = 0;
+    int clicks = 0;
+    bar.OnChange = [&] { ++changes; };
+    first.OnClick = [&] { ++clicks; };
+    second.OnClick = [&] { ++clicks; };
+    bar.setValue(70);
+    bar.setRange(80, 90); // moves the position to 80
+    bar.setMaximum(85);
+    bar.setSliderPosition(84);
+    first.setChecked(true);
+    second.setChecked(true);
+    EXPECT_EQ(bar.Position(), 84);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(shown.isEmpty());
+
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub); // the user's step
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &wheel); // the user's wheel
+    bar.setSliderDown(true);               // the user's drag of the thumb
+    bar.setSliderPosition(82);
+    bar.setSliderDown(false);
+    first.click(); // the user's click
+    second.click();
+    second.click(); // already checked: nothing changes
+    EXPECT_EQ(bar.Position(), 82);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls, AUserStepAtTheEndOfTheTrackRunsNothingAndLeavesNothingPending)
+{
+    TScrollBar bar(&window);
+    bar.setRange(0, 10);
+    bar.setValue(10);
+    int changes = 0;
+    bar.OnChange = [&] { ++changes; };
+    pressKey(&bar, Qt::Key_Right); // already at the end: no move
+    bar.setValue(5);               // a setter afterwards runs nothing either
+    EXPECT_EQ(changes, 0);
+    pressKey(&bar, Qt::Key_Left);
+    EXPECT_EQ(bar.Position(), 4);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(Controls, ButtonPressedInCodeRunsAtOnceEvenHiddenAndDisabled)

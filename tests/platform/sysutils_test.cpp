@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <climits>
+#include <string>
+
 namespace {
 
 // Runs a block with the given decimal separator and restores the old one.
@@ -123,7 +127,7 @@ TEST(StrToFloat, AcceptsNumbersWithBlanksAroundThem)
 {
     const std::pair<const char *, long double> cases[] = {
         {"1.5", 1.5L}, {"  1.5  ", 1.5L}, {"-2", -2.0L}, {"+3.25", 3.25L}, {"1e3", 1000.0L},
-        {"1E-9", 1e-9L}, {".5", 0.5L}, {"5.", 5.0L}, {"      48.5", 48.5L},
+        {"1E-9", 1e-9L}, {".5", 0.5L}, {"5.", 5.0L}, {"      48.5", 48.5L}, {"1e-4931", 1e-4931L},
     };
     for (const auto &[text, value] : cases) {
         SCOPED_TRACE(text);
@@ -171,9 +175,24 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimal)
     }
 }
 
+TEST(StrToInt, HexadecimalIsA32BitPatternThatASignNegatesWithWrapAround)
+{
+    const std::pair<const char *, int> cases[] = {
+        {"$80000000", INT_MIN},   {"-$80000000", INT_MIN}, {"-0x80000000", INT_MIN},
+        {"$FFFFFFFF", -1},        {"-$FFFFFFFF", 1},       {"-$1", -1},
+        {"$7FFFFFFF", INT_MAX},   {"-$7FFFFFFF", -INT_MAX}, {"0X7fffffff", INT_MAX},
+        {"-0", 0},                {"-$0", 0},
+    };
+    for (const auto &[text, value] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(StrToInt(QString::fromLatin1(text)), value);
+    }
+}
+
 TEST(StrToInt, RejectsAnythingElseWithThePlatformMessage)
 {
-    for (const char *text : {"", "4 ", "4.0", "2147483648", "abc", "-", "$"}) {
+    for (const char *text : {"", "4 ", "4.0", "2147483648", "-2147483649", "abc", "-", "$", "-$", "0x",
+                             "$100000000", "-0x100000000", "$G"}) {
         SCOPED_TRACE(text);
         try {
             StrToInt(QString::fromLatin1(text));
@@ -181,6 +200,47 @@ TEST(StrToInt, RejectsAnythingElseWithThePlatformMessage)
         } catch (const EConvertError &e) {
             EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
         }
+    }
+}
+
+// Runs a block with the C library's numeric locale set to a comma locale,
+// as QApplication leaves it for a German user, and restores the old one.
+class CLibraryLocale {
+public:
+    explicit CLibraryLocale(const char *name) : old_(std::setlocale(LC_ALL, nullptr))
+    {
+        active_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~CLibraryLocale() { std::setlocale(LC_ALL, old_.c_str()); }
+    bool active() const { return active_; }
+
+private:
+    std::string old_;
+    bool active_ = false;
+};
+
+TEST(NumberTexts, DoNotDependOnTheCLibrarysLocale)
+{
+    // The texts follow our decimal separator alone; a comma locale in the C
+    // library once made "0.26" read as 0 without any error.
+    CLibraryLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active()) << "the de_DE.UTF-8 locale is missing (scripts/install-deps.sh generates it)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    {
+        Separator s('.');
+        EXPECT_EQ(StrToFloat("0.26").value(), 0.26L);
+        EXPECT_EQ(StrToFloat(" 1.5E-3 ").value(), 0.0015L);
+        EXPECT_THROW(StrToFloat("0,26"), EConvertError);
+        EXPECT_EQ(FloatToStr(0.26L), "0.26");
+        EXPECT_EQ(FloatToStr(1.5e-7L), "1.5E-7");
+        EXPECT_EQ(Format("%1.2f db", {-1.1449L}), "-1.14 db");
+    }
+    {
+        Separator s(',');
+        EXPECT_EQ(StrToFloat("0,26").value(), 0.26L);
+        EXPECT_THROW(StrToFloat("0.26"), EConvertError);
+        EXPECT_EQ(FloatToStr(0.26L), "0,26");
+        EXPECT_EQ(Format("Qtc = %1.3f", {0.70412L}), "Qtc = 0,704");
     }
 }
 

@@ -1,0 +1,126 @@
+// Where windows open and how tall they are, under a window manager: frames
+// and title bars exist only there, so this program runs on a virtual display
+// with one (with_window_manager.sh), not offscreen.
+#include "gui/harness.h"
+
+#include "enclosures/reflex.h"
+#include "shell/designedpositions.h"
+#include "shell/main.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+// Readable failure messages for points.
+inline void PrintTo(const QPoint &point, std::ostream *out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
+
+namespace {
+
+// Runs the event loop until the condition holds, for five seconds at most.
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+// Lets the window manager answer what it has been asked.
+void settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    waitFor([&] { return clock.elapsed() > 300; });
+}
+
+bool framed(const TForm *window) { return window->frameGeometry() != window->geometry(); }
+
+// Shows a window as a menu entry does and waits until it is on the screen:
+// framed, or exposed for a window without a frame.
+void showOnScreen(TForm *window)
+{
+    window->Show();
+    const bool frameless = window->BorderStyle() == TBorderStyle::bsNone;
+    ASSERT_TRUE(waitFor([&] {
+        return frameless ? window->windowHandle() && window->windowHandle()->isExposed() : framed(window);
+    })) << window->objectName().toStdString();
+    settle();
+}
+
+TEST(Placement, TheMainWindowsFrameSitsAtTheScreensTopLeftCornerAfterTheOpening)
+{
+    for (int launch = 1; launch <= 5; ++launch) {
+        SCOPED_TRACE(launch);
+        FreshWindow(Form1);
+        // Creating the other windows takes a while: the clock's first ticks
+        // are due as soon as the main window is shown, before the window
+        // manager has framed it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        Form1->Show();
+        ASSERT_TRUE(waitFor([] { return Form1->OpeningCounter() == 350; }));
+        settle();
+        ASSERT_TRUE(framed(Form1));
+        EXPECT_EQ(Form1->frameGeometry().topLeft(), QPoint(0, 0));
+        EXPECT_EQ(Form1->Height(), 340);
+    }
+}
+
+TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
+{
+    // Windows that centre themselves over the main window when shown (the
+    // about window, some help pages) are not among them.
+    const struct {
+        const char *className;
+        QPoint designed;
+    } windows[] = {
+        {"TForm2", {120, 90}},  {"TForm5", {160, 120}}, {"TForm11", {140, 110}}, {"TForm19", {100, 80}},
+        {"TForm30", {480, 0}},  {"TForm6", {174, 28}},  {"TForm44", {413, 1}},   {"TForm47", {56, 71}},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.className);
+        EXPECT_EQ(DesignedPosition(QString::fromLatin1(w.className)), w.designed); // read from its description
+        TForm *window = nullptr;
+        for (TForm *candidate : WindowSet())
+            if (candidate->objectName() == QLatin1String(w.className))
+                window = candidate;
+        ASSERT_NE(window, nullptr);
+        showOnScreen(window);
+        EXPECT_EQ(window->frameGeometry().topLeft(), w.designed);
+        window->Hide();
+    }
+}
+
+TEST(Placement, TheBoxWindowIsAsTallAtStartAsAfterSwitchingBackToVented)
+{
+    FreshWindow(Form2);
+    showOnScreen(Form2);
+    EXPECT_EQ(Form2->Height(), 320);
+    const QPoint corner = Form2->frameGeometry().topLeft();
+    Form2->CheckBox2->SetChecked(false); // closed
+    EXPECT_TRUE(waitFor([] { return Form2->Height() == 280; })) << Form2->Height();
+    Form2->CheckBox2->SetChecked(true); // vented again
+    EXPECT_TRUE(waitFor([] { return Form2->Height() == 320; })) << Form2->Height();
+    settle();
+    EXPECT_EQ(Form2->frameGeometry().topLeft(), corner);
+
+    // Moved elsewhere, it stays there when the switch changes its height.
+    Form2->move(300, 200);
+    ASSERT_TRUE(waitFor([] { return Form2->frameGeometry().topLeft() == QPoint(300, 200); }));
+    Form2->CheckBox2->SetChecked(false);
+    EXPECT_TRUE(waitFor([] { return Form2->Height() == 280; })) << Form2->Height();
+    settle();
+    EXPECT_EQ(Form2->frameGeometry().topLeft(), QPoint(300, 200));
+    FreshWindow(Form2); // a box window that has not been moved, for the other tests
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+// How the application is set up for the windows: the fonts they name.
+#include "platform/application.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Application, TheFontsTheWindowsNameAreDrawnInTheirFreeLookAlikes)
+{
+    struct Case {
+        const char *named;
+        bool bold;
+        const char *drawnIn;
+    };
+    const Case cases[] = {
+        {"Comic Sans MS", true, "Comic Neue"}, // the main window's "ZELK!"
+        {"Comic Sans MS", false, "Comic Neue"},
+        {"MS Sans Serif", false, "Liberation Sans"},
+        {"MS Sans Serif", true, "Liberation Sans"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.named);
+        QFont font(QString::fromLatin1(c.named));
+        font.setPixelSize(13);
+        font.setBold(c.bold);
+        const QFontInfo drawn(font);
+        EXPECT_EQ(drawn.family().toStdString(), c.drawnIn);
+        EXPECT_EQ(drawn.bold(), c.bold);
+        EXPECT_FALSE(drawn.italic());
+    }
+}
+
+} // namespace
