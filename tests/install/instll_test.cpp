@@ -63,6 +63,8 @@ TEST_F(Installer, CreationShowsTheSourceFolderAndStartsTheSound)
     EXPECT_FALSE(QFileInfo::exists(ProgramFolderPath())); // nothing happens before the button
 }
 
+TEST_F(Installer, OpensAtItsDesignedPlace) { EXPECT_EQ(Form1->pos(), QPoint(191, 111)); }
+
 TEST_F(Installer, FirstRunCopiesAllFourFilesInOrder)
 {
     PutReleaseFiles();
