@@ -4,6 +4,7 @@
 #include "enclosures/basshorn.h"
 #include "enclosures/urps.h"
 
+#include "gui/harness.h"
 #include "window_bench_main.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ void Steps(benchmark::State &state, TScrollBar *bar, int a, int b, const std::fu
             state.ResumeTiming();
         }
         position = position == a ? b : a;
-        bar->setValue(position); // as the user moves it
+        DragThumb(bar, position); // as the user moves it
         QCoreApplication::processEvents();
     }
 }
