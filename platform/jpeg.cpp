@@ -28,6 +28,21 @@ struct ErrorManager {
 void ignoreMessage(j_common_ptr, int) {}
 void ignoreOutput(j_common_ptr) {}
 
+// A row of four-ink pixels (cyan, magenta, yellow, black) turned in place
+// into the RGB colours they print. Photoshop and most programs after it
+// store every ink inverted and mark their files with an Adobe marker.
+void inksToRgb(JSAMPROW row, JDIMENSION width, bool inverted)
+{
+    auto *pixels = reinterpret_cast<QRgb *>(row);
+    for (JDIMENSION x = 0; x < width; ++x) {
+        const JSAMPLE *ink = row + 4 * x;
+        // How much light each ink lets through, 255 for none of it.
+        const auto light = [inverted](JSAMPLE amount) { return inverted ? int(amount) : 255 - int(amount); };
+        const int black = light(ink[3]);
+        pixels[x] = qRgb(light(ink[0]) * black / 255, light(ink[1]) * black / 255, light(ink[2]) * black / 255);
+    }
+}
+
 constexpr int kNoMemory = -1;
 
 // Decodes into `picture` and returns 0, or libjpeg's message number of the
@@ -52,20 +67,24 @@ int decode(const unsigned char *data, unsigned long size, QImage &picture)
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
     const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
-    cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    // libjpeg turns no four-ink picture into RGB: it hands out the inks,
+    // which we turn into colours row by row.
+    const bool inks = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = grey ? JCS_GRAYSCALE : inks ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&cinfo);
 
     // Assigned, not constructed here: the temporary is gone before libjpeg
     // runs again.
     picture = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                     grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+                     grey ? QImage::Format_Grayscale8 : inks ? QImage::Format_RGB32 : QImage::Format_RGB888);
     if (picture.isNull()) {
         jpeg_destroy_decompress(&cinfo);
         return kNoMemory;
     }
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = picture.scanLine(static_cast<int>(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
+        if (jpeg_read_scanlines(&cinfo, &row, 1) == 1 && inks)
+            inksToRgb(row, cinfo.output_width, cinfo.saw_Adobe_marker);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);

@@ -19,5 +19,6 @@ private:
 };
 
 // Decodes a whole JPEG file held in memory into a 32-bit RGB picture.
-// Grey pictures come out grey, colour ones in RGB.
+// Grey pictures come out grey, colour ones in RGB, four-ink (CMYK) ones in
+// the RGB colours their inks print.
 QImage DecodeJpeg(const QByteArray &data);

@@ -11,13 +11,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <jpeglib.h>
 
-// `picture` as a JPEG file's bytes: a colour JPEG, or a one-channel grey one.
-inline QByteArray EncodeJpeg(const QImage &picture, bool grey = false)
+// Rows of samples as a JPEG file's bytes: `row` gives each line's samples,
+// `setUp` changes the compressor's defaults where a test wants other ones.
+inline QByteArray CompressJpeg(int width, int height, int components, J_COLOR_SPACE space,
+                               const std::function<JSAMPROW(int line)> &row,
+                               const std::function<void(jpeg_compress_struct &)> &setUp = {})
 {
-    const QImage rows = picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     jpeg_compress_struct cinfo;
     jpeg_error_mgr errors;
     cinfo.err = jpeg_std_error(&errors);
@@ -25,22 +28,32 @@ inline QByteArray EncodeJpeg(const QImage &picture, bool grey = false)
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(rows.width());
-    cinfo.image_height = static_cast<JDIMENSION>(rows.height());
-    cinfo.input_components = grey ? 1 : 3;
-    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = space;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 95, TRUE);
+    if (setUp)
+        setUp(cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        auto *row = const_cast<JSAMPROW>(rows.constScanLine(static_cast<int>(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
+        JSAMPROW samples = row(static_cast<int>(cinfo.next_scanline));
+        jpeg_write_scanlines(&cinfo, &samples, 1);
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     QByteArray bytes(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
     std::free(buffer);
     return bytes;
+}
+
+// `picture` as a JPEG file's bytes: a colour JPEG, or a one-channel grey one.
+inline QByteArray EncodeJpeg(const QImage &picture, bool grey = false)
+{
+    const QImage rows = picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    return CompressJpeg(rows.width(), rows.height(), grey ? 1 : 3, grey ? JCS_GRAYSCALE : JCS_RGB,
+                        [&rows](int line) { return const_cast<JSAMPROW>(rows.constScanLine(line)); });
 }
 
 // A picture with a colour in each quarter, so a decoded picture shows

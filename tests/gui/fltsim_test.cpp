@@ -4,10 +4,14 @@
 
 #include "crossovers/fltsim_calc.h"
 #include "crossovers/fltsim.h"
+#include "crossovers/passvhlp.h"
 #include "crossovers/rlc.h"
 #include "platform/image.h"
 #include "platform/sysutils.h"
+#include "printed.h"
 
+#include <QAction>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -391,6 +395,35 @@ TEST_F(SimulationTest, MarkerScrollBarMovesTheMarkerAndResetKeepsIt)
     WriteFields(kLowPass12);
     Form30->Button1->Click();
     EXPECT_TRUE(Form30->Label40->Caption().startsWith(QStringLiteral(" f-6db = ")));
+}
+
+TEST_F(SimulationTest, MoreMenuShowsHelpPrintsAndCloses)
+{
+    auto *more = Form30->findChild<QMenu *>(QStringLiteral("mehr1"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->title(), QStringLiteral("more ..."));
+    QStringList entries;
+    for (const QAction *entry : more->actions())
+        entries << entry->objectName() + "=" + entry->text();
+    EXPECT_EQ(entries, (QStringList{"Hilfe1=Help", "drucken1=print", "schliessen1=close"}));
+
+    Form36->Hide();
+    Form30->Hilfe1->trigger();
+    EXPECT_TRUE(Form36->isVisible());
+    Form36->Hide();
+
+    Form30->Show();
+    EXPECT_TRUE(PrintsAPicture([] { Form30->drucken1->trigger(); }));
+
+    // Closing only hides: the fields and the picture stay for the next show.
+    WriteFields(kLowPass12);
+    Form30->Button1->Click();
+    const QImage before = Form30->Image2->Bitmap().copy();
+    Form30->schliessen1->trigger();
+    EXPECT_FALSE(Form30->isVisible());
+    EXPECT_EQ(Form30->Edit2->Text(), QStringLiteral("1.35"));
+    EXPECT_EQ(Form30->Image2->Bitmap(), before);
+    EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
 TEST_F(SimulationTest, DrawOnlineTicksGraphErease)

@@ -15,6 +15,7 @@
 #include "crossovers/ptp6.h"
 #include "crossovers/value_label.h"
 #include "platform/sysutils.h"
+#include "printed.h"
 #include "value_labels.h"
 
 #include <QAction>
@@ -195,6 +196,16 @@ TEST_F(PassiveTest, HelpOnlyInTheFirstOrderHighPass)
     Form36->Hide();
     EXPECT_EQ(Form19->findChild<QAction *>(QStringLiteral("druck1"))->text(), QStringLiteral("    print"));
     EXPECT_EQ(Form18->findChild<QAction *>(QStringLiteral("druck1"))->text(), QStringLiteral("   print"));
+}
+
+TEST_F(PassiveTest, PrintEntryPrintsTheWindow)
+{
+    for (const Member &m : Members()) {
+        auto *print = m.form()->findChild<QAction *>(QStringLiteral("druck1"));
+        ASSERT_NE(print, nullptr) << m.name;
+        EXPECT_TRUE(PrintsAPicture([print] { print->trigger(); })) << m.name;
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
 TEST_F(PassiveTest, HandOverInTheUsersLocaleIsReadBack)

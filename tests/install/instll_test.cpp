@@ -63,6 +63,30 @@ TEST_F(Installer, CreationShowsTheSourceFolderAndStartsTheSound)
     EXPECT_FALSE(QFileInfo::exists(ProgramFolderPath())); // nothing happens before the button
 }
 
+TEST_F(Installer, OpensAtItsDesignedPlace) { EXPECT_EQ(Form1->pos(), QPoint(191, 111)); }
+
+TEST_F(Installer, ShowsItsInformationAboveTheStatus)
+{
+    EXPECT_FALSE(Form1->Memo1->toPlainText().trimmed().isEmpty());
+    EXPECT_TRUE(Form1->Memo1->isReadOnly());
+
+    // A long source folder in the status line may not run into the
+    // information text, the bar or the buttons.
+    const QString deep = Source() + QStringLiteral("/a-rather-long-folder-name/and-another-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    CreateWindow();
+    const QList<QWidget *> controls = {Form1->Memo1, Form1->Label1, Form1->ProgressBar1, Form1->Button1,
+                                       Form1->Button2};
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(controls[i]->objectName().toStdString());
+        EXPECT_TRUE(Form1->rect().contains(QRect(controls[i]->mapTo(Form1, QPoint(0, 0)), controls[i]->size())));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[j]->objectName().toStdString();
+    }
+}
+
 TEST_F(Installer, FirstRunCopiesAllFourFilesInOrder)
 {
     PutReleaseFiles();

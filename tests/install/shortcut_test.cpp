@@ -56,6 +56,12 @@ TEST_F(ShortcutCopier, CopiesTheLauncherAndShowsItsPath)
     }
 }
 
+TEST_F(ShortcutCopier, OpensAtItsDesignedPlace)
+{
+    CreateWindow();
+    EXPECT_EQ(Form1->pos(), QPoint(197, 123));
+}
+
 TEST_F(ShortcutCopier, ALongPathWidensTheWindow)
 {
     const QString deep = Source() + QStringLiteral("/a-rather-long-folder-name/and-another-long-folder-name");

@@ -5,6 +5,7 @@
 
 #include "testfiles.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,49 @@ TEST(JpegReader, DecodesGreyPicturesAsGrey)
     EXPECT_NEAR(middle.red(), 100, 2);
     EXPECT_EQ(middle.red(), middle.green());
     EXPECT_EQ(middle.green(), middle.blue());
+}
+
+// `picture` as a four-ink JPEG, printed colours as print shops keep them.
+// Photoshop and most others store each ink inverted (255 = no ink) and say so
+// in an Adobe marker; `stored` is the colour space inside the file, plain
+// inks or the YCCK transform of them.
+QByteArray EncodeInkJpeg(const QImage &picture, bool adobeInverted, J_COLOR_SPACE stored)
+{
+    QByteArray inks;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            const int k = 255 - std::max({c.red(), c.green(), c.blue()});
+            const auto ink = [k](int channel) { return k == 255 ? 0 : 255 * (255 - channel - k) / (255 - k); };
+            for (int amount : {ink(c.red()), ink(c.green()), ink(c.blue()), k})
+                inks.append(static_cast<char>(adobeInverted ? 255 - amount : amount));
+        }
+    return CompressJpeg(
+        picture.width(), picture.height(), 4, JCS_CMYK,
+        [&](int line) { return reinterpret_cast<JSAMPROW>(inks.data() + 4 * picture.width() * line); },
+        [&](jpeg_compress_struct &cinfo) {
+            jpeg_set_colorspace(&cinfo, stored);
+            cinfo.write_Adobe_marker = adobeInverted ? TRUE : FALSE;
+        });
+}
+
+TEST(JpegReader, DecodesFourInkPicturesInTheirColours)
+{
+    const struct {
+        const char *kind;
+        bool adobeInverted;
+        J_COLOR_SPACE stored;
+    } cases[] = {
+        {"inverted inks, as Photoshop writes them", true, JCS_CMYK},
+        {"inverted inks in YCCK", true, JCS_YCCK},
+        {"plain inks without an Adobe marker", false, JCS_CMYK},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QImage picture = DecodeJpeg(EncodeInkJpeg(QuarteredPicture(64, 40), c.adobeInverted, c.stored));
+        ASSERT_EQ(picture.size(), QSize(64, 40));
+        ExpectQuarters(picture);
+    }
 }
 
 // The position of the byte after a marker's two bytes, or -1.
