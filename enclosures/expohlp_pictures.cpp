@@ -13,8 +13,9 @@ QImage HornProfilesSketch()
     Schematic s(505, 160, style);
     const qreal axis = 78;
 
-    // The compression chamber with the driver facing the neck.
-    const QRectF chamber(8, axis - 38, 64, 76);
+    // The compression chamber with the driver facing the neck, far enough
+    // from the edge for its name to stand centred under it.
+    const QRectF chamber(20, axis - 38, 64, 76);
     s.SectionBox(chamber, 6);
     const qreal neckX = chamber.right();
     const qreal neckHalf = 12;
@@ -22,7 +23,8 @@ QImage HornProfilesSketch()
     s.Driver(QPointF(neckX - 8, axis), 52, Qt::RightEdge);
     s.Text(QStringLiteral("Druckkammer"), QPointF(chamber.center().x(), chamber.bottom() + 3),
            Qt::AlignHCenter | Qt::AlignTop);
-    s.Text(QStringLiteral("Hals"), QPointF(neckX + 4, axis - neckHalf - 4), Qt::AlignLeft | Qt::AlignBottom);
+    // Above the neck, clear of the profiles rising from it.
+    s.Text(QStringLiteral("Hals"), QPointF(neckX + 4, axis - neckHalf - 14), Qt::AlignLeft | Qt::AlignBottom);
 
     // The three profiles' upper edges from the neck to a common mouth,
     // mirrored about the axis.

@@ -173,6 +173,30 @@ TEST_F(BandpassTest, ScrollBarsShowTheirValueAndRecompute)
     EXPECT_EQ(results()[5], "Qtc                                        :         1,000 ");
 }
 
+TEST_F(BandpassTest, LargeStepsOfTheScrollBars)
+{
+    // A click beside the thumb: 1 Hz, 1.0 cm² of resonator, a tenth of the
+    // chamber factor.
+    struct Case {
+        TScrollBar *bar;
+        int after;
+        TEdit *field;
+        const char *shown;
+    };
+    const Case cases[] = {{Form7->ScrollBar1, 31, Form7->Edit1, "        31"},
+                          {Form7->ScrollBar2, 1240, Form7->Edit2, "     124.0"},
+                          {Form7->ScrollBar3, 11, nullptr, nullptr}};
+    for (const Case &c : cases) {
+        PageDown(c.bar);
+        EXPECT_EQ(c.bar->Position(), c.after) << c.bar->objectName().toStdString();
+        if (c.field) {
+            EXPECT_EQ(c.field->Text(), c.shown);
+        }
+    }
+    EXPECT_EQ(results()[5], "Qtc                                        :         0.742 ");
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
 TEST_F(BandpassTest, DriverFieldsOnlyStoreUntilTheNextComputation)
 {
     const QStringList before = results();

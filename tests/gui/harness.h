@@ -10,6 +10,8 @@
 #include "platform/form.h"
 #include "shell/windowset.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QStringList>
 
 #include <ostream>
@@ -34,6 +36,14 @@ inline void DragThumb(TScrollBar *bar, int position)
     bar->setSliderDown(true);
     bar->setSliderPosition(position);
     bar->setSliderDown(false);
+}
+
+// Presses Page Down on a scroll bar, as the user does: the bar moves by its
+// large step, as a click in its track beyond the thumb moves it.
+inline void PageDown(TScrollBar *bar)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
 }
 
 template <class T = QObject> T *Control(QWidget *window, const char *name)

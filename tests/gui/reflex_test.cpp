@@ -142,6 +142,27 @@ TEST_F(BoxTest, ClosedBoxAndBackToVented)
     EXPECT_FALSE(f->Label5->isHidden());
 }
 
+TEST_F(BoxTest, TuningBarOfTheClosedBoxMakesAVentedCurveWithoutLeakage)
+{
+    TForm2 *f = Form2;
+    f->CheckBox2->click();
+    EXPECT_EQ(f->Label17->Caption(), "-3.30 db");
+    // Out of view, but the keyboard still reaches it.
+    EXPECT_TRUE(f->ScrollBar1->isEnabled());
+    DragThumb(f->ScrollBar1, 40);
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(f->Label14->Caption(), "Tuningfrequenz fb =  40 Hz");
+    // Tuned to 40 Hz with QL 1 000 000; the volume's QL 7 would give 0.06 dB.
+    EXPECT_EQ(f->Label17->Caption(), "1.91 db");
+    EXPECT_EQ(f->Caption(), "closed");
+    EXPECT_TRUE(f->Label5->isHidden());
+
+    // Back to vented: the leakage follows the volume again.
+    f->CheckBox2->click();
+    EXPECT_EQ(f->Label17->Caption(), "0.06 db");
+    EXPECT_EQ(f->Label5->Caption(), "QL =   7 ");
+}
+
 TEST_F(BoxTest, LeakageBandsIncludingTheBoundaryVolumes)
 {
     const std::pair<const char *, const char *> cases[] = {

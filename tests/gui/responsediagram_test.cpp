@@ -1,9 +1,12 @@
 // The shared response diagram: mappings, grid, curve points and marker tick.
 #include "harness.h"
 
+#include "enclosures/reflex.h"
 #include "enclosures/responsediagram.h"
+#include "enclosures/urps.h"
 #include "platform/image.h"
 
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +134,51 @@ TEST(ResponseDiagramNarrow, TheExcursionSurfaceShowsTheLast200HzLine)
     EXPECT_GE(FrequencyToColumn(207), 227);
     DrawCurvePoint(&narrow, FrequencyToColumn(250), 100, clRed);
     EXPECT_EQ(narrow.Canvas()->Pixel(226, 100), clNavy);
+}
+
+// Where a label's text stands, in its parent's coordinates, whatever the font.
+QRect TextRect(const TLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    const QSize size(metrics.horizontalAdvance(label->Caption()), metrics.height());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, label->contentsRect())
+        .translated(label->pos());
+}
+
+// The captions beside the box and subwoofer diagrams: each frequency centred
+// on its column, "0db" and "-40db" on their rows.
+TEST(ResponseDiagramCaptions, StandOnTheColumnsAndRowsTheyName)
+{
+    struct Case {
+        TForm *window;
+        TImage *image;
+        const char *label;
+        int frequency; // 0: a level caption
+        int row;
+    };
+    const Case cases[] = {
+        {Form2, Form2->Image1, "Label19", 10, 0},   {Form2, Form2->Image1, "Label20", 50, 0},
+        {Form2, Form2->Image1, "Label21", 100, 0},  {Form2, Form2->Image1, "Label22", 200, 0},
+        {Form2, Form2->Image1, "Label23", 300, 0},  {Form2, Form2->Image1, "Label26", 0, 57},
+        {Form2, Form2->Image1, "Label27", 0, 177},  {Form10, Form10->Image2, "Label16", 10, 0},
+        {Form10, Form10->Image2, "Label18", 50, 0}, {Form10, Form10->Image2, "Label19", 100, 0},
+        {Form10, Form10->Image2, "Label20", 200, 0}, {Form10, Form10->Image2, "Label21", 300, 0},
+        {Form10, Form10->Image2, "Label23", 0, 57}, {Form10, Form10->Image2, "Label24", 0, 177},
+    };
+    for (const Case &c : cases) {
+        const TLabel *label = Control<TLabel>(c.window, c.label);
+        ASSERT_NE(label, nullptr) << c.label;
+        ASSERT_EQ(label->parentWidget(), c.image->parentWidget()) << c.label;
+        const QRect text = TextRect(label);
+        const std::string what = c.window->objectName().toStdString() + " " + c.label;
+        if (c.frequency) {
+            EXPECT_NEAR(text.center().x(), c.image->x() + FrequencyToColumn(c.frequency), 2) << what;
+            EXPECT_GE(text.top(), c.image->geometry().bottom()) << what;
+        } else {
+            EXPECT_NEAR(text.center().y(), c.image->y() + c.row, 3) << what;
+            EXPECT_GT(text.left(), c.image->geometry().right()) << what;
+        }
+    }
 }
 
 } // namespace

@@ -144,6 +144,21 @@ TEST_F(UrpsTest, WantedParametersWriteTheirFields)
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
+TEST_F(UrpsTest, LargeStepsOfTheScrollBars)
+{
+    // A click beside the thumb moves each value by one unit of its field.
+    const std::pair<TScrollBar *, int> cases[] = {
+        {Form10->ScrollBar1, 23}, {Form10->ScrollBar3, 708}, {Form10->ScrollBar4, 16}, {Form10->ScrollBar2, 51}};
+    for (const auto &[bar, after] : cases) {
+        PageDown(bar);
+        EXPECT_EQ(bar->Position(), after) << bar->objectName().toStdString();
+    }
+    EXPECT_EQ((QStringList{Form10->Edit3->Text(), Form10->Edit6->Text(), Form10->Edit10->Text(),
+                           Form10->Label11->Caption()}),
+              (QStringList{"23", "0.708", "16", "51"}));
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
 TEST_F(UrpsTest, QpEqualToQtsFailsBeforeAnythingIsRedrawn)
 {
     const QImage before = Form10->Image2->Bitmap();
