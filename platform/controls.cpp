@@ -156,6 +156,9 @@ void TRadioButton::SetChecked(bool checked)
 TScrollBar::TScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The scroll bars were designed with a large change of 1 unless a window
+    // says otherwise (Qt's own default is 10).
+    setPageStep(1);
     // triggerAction has moved the slider when it reports the action, and sets
     // the value right after: the position moves when the two differ. A plain
     // move is the user's while the thumb is held down (dragged).

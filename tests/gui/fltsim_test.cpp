@@ -384,7 +384,10 @@ TEST_F(SimulationTest, MarkerScrollBarMovesTheMarkerAndResetKeepsIt)
     RunFromEventLoop([] { Form30->Label16->OnClick(); });
     EXPECT_FALSE(Form30->ScrollBar1->isHidden());
     WriteFields(kLowPass12);
-    Form30->ScrollBar1->SetPosition(16);
+    Form30->ScrollBar1->SetPosition(15);
+    // No large step is designed for the marker bar: a page moves it by one dB.
+    PageDown(Form30->ScrollBar1);
+    EXPECT_EQ(Form30->ScrollBar1->Position(), 16);
     EXPECT_EQ(Form30->MarkerLevel(), -6);
     Form30->Button1->Click();
     EXPECT_TRUE(Form30->Label40->Caption().startsWith(QStringLiteral(" f-6db = ")));

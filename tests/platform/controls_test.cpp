@@ -153,6 +153,15 @@ TEST_F(Controls, ScrollBarKeysMoveAsOnEveryDesktopAndEachMoveRunsTheHandlerOnce)
     }
 }
 
+TEST_F(Controls, ScrollBarPagesByOneUnlessTheWindowSaysOtherwise)
+{
+    TScrollBar bar(&window);
+    bar.setRange(0, 50);
+    bar.SetPosition(13);
+    pressKey(&bar, Qt::Key_PageDown);
+    EXPECT_EQ(bar.Position(), 14);
+}
+
 TEST_F(Controls, TabReachesScrollBars)
 {
     TEdit before(&window);
