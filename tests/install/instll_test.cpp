@@ -183,9 +183,9 @@ TEST_F(Installer, TroubleIsReportedAndTheRunStillEnds)
          {}},
         {"program folder's name taken by a file",
          [](const QString &, const QString &home) { WriteFile(home + QStringLiteral("/ZELK!"), "x"); },
-         {{QStringLiteral("zelk_qrn"), CopyProblem::NoTargetFolder},
-          {QStringLiteral("qv.ini"), CopyProblem::NoTargetFolder},
-          {QStringLiteral("info.txt"), CopyProblem::NoTargetFolder}},
+         {{QStringLiteral("zelk_qrn"), CopyProblem::TargetIsAFile},
+          {QStringLiteral("qv.ini"), CopyProblem::TargetIsAFile},
+          {QStringLiteral("info.txt"), CopyProblem::TargetIsAFile}},
          {},
          launcher},
     };
