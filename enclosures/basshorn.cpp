@@ -2,11 +2,11 @@
 
 #include "enclosures/expohlp.h"
 #include "enclosures/heldrepaint.h"
+#include "platform/fileio.h"
 #include "platform/sysutils.h"
 
 #include <QDir>
 #include <QLayout>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -296,19 +296,13 @@ void TForm8::abellespeichern1Click()
         SaveTable(SaveDialog1.FileName);
 }
 
-// The table, each line ended by CR LF. The new file takes the place of an
-// old one only once it is complete, so a failed write leaves no truncated
-// table behind.
+// The table, each line ended by CR LF, written as every document is.
 void TForm8::SaveTable(const QString &fileName) const
 {
     QByteArray content;
     for (const QString &line : memo1->Lines())
         content += line.toLocal8Bit() + "\r\n";
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName)));
-    if (file.write(content) != content.size() || !file.commit())
-        throw EInOutError(QStringLiteral("Stream write error"));
+    WriteWholeFile(fileName, content);
 }
 
 void TForm8::drucken1Click() { Print(); }

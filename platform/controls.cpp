@@ -73,6 +73,10 @@ void TEdit::SetText(const QString &newText)
     {
         const QSignalBlocker quiet(this);
         setText(newText);
+        // Qt puts the caret after the text and scrolls a text wider than the
+        // field to its end, hiding its first digits and its sign; a value the
+        // program writes is read from its start.
+        setCursorPosition(0);
     }
     if (OnChange)
         OnChange();

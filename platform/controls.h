@@ -59,7 +59,9 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget *parent = nullptr);
     QString Text() const { return text(); }
-    // Writes the text; OnChange runs only when it differs from the old one.
+    // Writes the text, shown from its first character with the caret before
+    // it; OnChange runs only when it differs from the old one. The user's
+    // typing moves the caret as usual.
     void SetText(const QString &text);
     void SetColor(TColor color) { SetControlColor(this, color); }
     TColor Color() const { return ControlColor(this); }

@@ -23,7 +23,9 @@ public:
     // starts in the current directory.
     QString InitialDir;
     // Entries of a description and a pattern, separated by vertical bars:
-    // "Textdateien (*.TXT)|*.TXT".
+    // "Textdateien (*.TXT)|*.TXT". Patterns match in either case, and a
+    // three-letter extension also takes longer ones that begin with it:
+    // "*.HTM" lists "page.html", but not "page.htm.bak".
     QString Filter;
     // Appended with a dot to a chosen name that has no extension.
     QString DefaultExt;

@@ -19,6 +19,7 @@ QByteArray ReadWholeFile(const QString &path)
 void WriteWholeFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw EInOutError(Format(QStringLiteral("Cannot create file %s"), {path}));
     // A short write is remembered by QSaveFile and makes commit() discard

@@ -2,6 +2,8 @@
 // Whole files read and written with the platform's file errors. A write goes
 // to a temporary file in the target folder that is renamed into place once
 // complete, so a failed save never leaves a truncated or emptied file behind.
+// Where the folder refuses new files but the file itself may be written, the
+// file is overwritten in place, as the desktop's own save does.
 #include "exceptions.h"
 
 #include <QByteArray>
@@ -14,6 +16,7 @@ QByteArray ReadWholeFile(const QString &path);
 
 // Replaces the file's content, or creates it. Raises EInOutError
 // "Cannot create file %s" when the target cannot be written (a read-only
-// folder or file, a name that is a folder), and "Stream write error" when
-// writing or the final rename fails; the old file then stays as it was.
+// file, a new file in a read-only folder, a name that is a folder), and
+// "Stream write error" when writing or the final rename fails; the old file
+// then stays as it was, unless it was being overwritten in place.
 void WriteWholeFile(const QString &path, const QByteArray &content);

@@ -1,9 +1,9 @@
 #include "inifile.h"
 
+#include "fileio.h"
 #include "sysutils.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -54,10 +54,11 @@ void save(const QString &fileName, const IniLines &ini)
     QByteArray content = ini.byteOrderMark ? byteOrderMark : QByteArray();
     for (const QByteArray &line : ini.lines)
         content += line + '\n';
-    // The new file takes the old one's place only once it is complete.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    try {
+        WriteWholeFile(fileName, content);
+    } catch (const EInOutError &) {
         refuseWrite(fileName);
+    }
 }
 
 // The name a "[name]" line gives its section. Any line that begins with a

@@ -28,8 +28,9 @@ public:
     int ReadInteger(const QString &section, const QString &key, int def) const;
 
     // Sets key in section to value, adding the key, and the section, where
-    // missing. A file that cannot be written raises "Unable to write to
-    // <path>" and is left as it was.
+    // missing. The file is replaced as a whole, or overwritten in place where
+    // only the file and not its folder may be written. A file that cannot be
+    // written raises "Unable to write to <path>" and is left as it was.
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
 

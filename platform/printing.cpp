@@ -2,9 +2,11 @@
 
 #include "exceptions.h"
 
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <memory>
 
@@ -68,6 +70,11 @@ void ExecutePrinterSetup(QWidget *parent)
     }
     QPrintDialog dialog(&Printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Printer setup"));
+    // Qt's dialog confirms with "Print", but this one only chooses the
+    // printer: nothing is printed when it closes.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>())
+        if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText(QStringLiteral("OK"));
     dialog.exec();
 }
 

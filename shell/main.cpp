@@ -212,11 +212,11 @@ void TForm1::HTMLffnen1Click()
         OpenWithDefaultProgram(OpenDialog1.FileName);
 }
 
-void TForm1::Analyzer1Click() { StartDetachedInCurrentDirectory(QStringLiteral("TrueRTA_3/truerta.exe")); }
+void TForm1::Analyzer1Click() { StartOutsideProgram(QStringLiteral("TrueRTA_3/truerta.exe")); }
 
-void TForm1::Mulcalc1Click() { StartDetachedInCurrentDirectory(QStringLiteral("mulcora.exe")); }
+void TForm1::Mulcalc1Click() { StartOutsideProgram(QStringLiteral("mulcora.exe")); }
 
-void TForm1::Aufstellung1Click() { StartDetachedInCurrentDirectory(QStringLiteral("browse.exe")); }
+void TForm1::Aufstellung1Click() { StartOutsideProgram(QStringLiteral("browse.exe")); }
 
 void TForm1::Rechner1Click() { Form33->Show(); }
 

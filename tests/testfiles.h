@@ -77,11 +77,12 @@ inline void OpenToEveryone(const QString &folder)
                                       | QFileDevice::ExeGroup);
 }
 
-// A folder everyone may enter and read but nobody may write to.
+// A folder everyone may enter and read but nobody may write to. The group
+// counts too: root acting as an ordinary user keeps root's group.
 inline void MakeReadOnlyFolder(const QString &folder)
 {
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                      | QFileDevice::ExeOther);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 // A file nobody but root may read.

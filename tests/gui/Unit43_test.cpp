@@ -2,6 +2,7 @@
 #include "harness.h"
 
 #include "platform/sysutils.h"
+#include "shown_text.h"
 #include "shell/windowset.h"
 #include "utilities/Unit43.h"
 
@@ -109,6 +110,15 @@ TEST_F(LedTest, TypedSupplyAndCurrentTakeEffectAtTheNextColourOrCalculate)
         EXPECT_EQ(fields(), local({"4", "3", "20", "-50", "-0.02"}));
     }
     EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+TEST_F(LedTest, AResistorWiderThanItsFieldIsShownFromItsFirstDigit)
+{
+    type(Form43->Edit2, "5");
+    type(Form43->Edit3, "15");
+    colour(3)->click();
+    ASSERT_EQ(Form43->Edit4->Text(), "193.333333333333");
+    EXPECT_TRUE(ShowsItsTextFromTheStart(Form43->Edit4));
 }
 
 TEST_F(LedTest, ChoosingTheCheckedColourAgainKeepsATypedVoltage)

@@ -7,6 +7,7 @@
 #include "enclosures/expohlp.h"
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <ostream>
 
@@ -395,30 +395,61 @@ TEST_F(HornSaveTest, TableIsWrittenWithCrLf)
 TEST_F(HornSaveTest, UnwritableTargetsRaiseTheFileCreationError)
 {
     Form8->Button2->click();
+    OpenToEveryone(folder_.path());
     QDir(folder_.path()).mkdir(QStringLiteral("table.TXT"));
-    QStringList targets{folder_.filePath(QStringLiteral("table.TXT")), QStringLiteral("/proc/horn.TXT")};
-    // A read-only folder stops everyone but the superuser.
+    // A read-only folder holding a read-only table: neither may be written.
     const QString readOnly = folder_.filePath(QStringLiteral("locked"));
     QDir(folder_.path()).mkdir(QStringLiteral("locked"));
     QFile old(readOnly + QStringLiteral("/horn.TXT"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old table\r\n");
     old.close();
-    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
-    if (geteuid() != 0)
-        targets << readOnly + QStringLiteral("/horn.TXT") << readOnly + QStringLiteral("/new.TXT");
+    QFile::setPermissions(old.fileName(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    MakeReadOnlyFolder(readOnly);
+    const QString targets[] = {folder_.filePath(QStringLiteral("table.TXT")), QStringLiteral("/proc/horn.TXT"),
+                               readOnly + QStringLiteral("/horn.TXT"), readOnly + QStringLiteral("/new.TXT")};
     for (const QString &target : targets) {
         answer(target);
-        save();
+        {
+            AsOrdinaryUser ordinary;
+            save();
+        }
         EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("Cannot create file %1").arg(target)});
         EXPECT_EQ(table().size(), 220); // the window keeps its state
     }
-    EXPECT_TRUE(QFileInfo(targets.first()).isDir());
-    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QFileInfo(targets[0]).isDir());
     QFile kept(readOnly + QStringLiteral("/horn.TXT"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old table\r\n");
     EXPECT_EQ(QDir(readOnly).entryList(QDir::Files | QDir::Hidden), QStringList{"horn.TXT"});
+    OpenToEveryone(readOnly); // so that the folder can go
+}
+
+TEST_F(HornSaveTest, AWritableTableInAReadOnlyFolderIsOverwritten)
+{
+    Form8->Button2->click();
+    OpenToEveryone(folder_.path());
+    const QString path = folder_.filePath(QStringLiteral("horn.TXT"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(20000, 'x')); // longer than the table: nothing of it may stay
+    old.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                    | QFile::ReadOther | QFile::WriteOther);
+    MakeReadOnlyFolder(folder_.path());
+    answer(path);
+    {
+        AsOrdinaryUser ordinary;
+        save();
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    OpenToEveryone(folder_.path()); // so that the folder can go
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray content = saved.readAll();
+    EXPECT_TRUE(content.startsWith("d=  23.6     x= 1\r\n"));
+    EXPECT_TRUE(content.endsWith("     x= 220\r\n"));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"horn.TXT"});
 }
 
 TEST_F(HornTest, CloseHidesTheWindowAndItsHelpPage)

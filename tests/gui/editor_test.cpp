@@ -230,6 +230,7 @@ TEST_F(TextCommands, UnreadableTextsAreReportedAndLeaveTheViewerClearedHiddenAnd
 TEST_F(TextCommands, UnwritableTargetsAreReportedAndTheSaveEntryStaysEnabled)
 {
     folder.write("readonly/kept.TXT", "kept\r\n");
+    QFile::setPermissions(path("readonly/kept.TXT"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
     MakeReadOnlyFolder(path("readonly"));
     QDir().mkpath(path("doc/folder.TXT"));
     folder.write("doc/t.TXT", "new\r\n");

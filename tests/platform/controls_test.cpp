@@ -2,6 +2,7 @@
 // handler, and how an error travels from a handler to the error box.
 #include "platform/controls.h"
 #include "platform/sysutils.h"
+#include "shown_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,6 +56,26 @@ TEST_F(Controls, AWriteInCodeHandsTheErrorToTheWriter)
     EXPECT_THROW(edit.SetText("abc"), EConvertError);
     EXPECT_EQ(edit.Text(), "abc"); // the text is written before its handler runs
     EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(Controls, AWriteInCodeShowsTheTextFromItsStartWhileTypingFollowsTheCaret)
+{
+    TEdit edit(&window);
+    edit.resize(60, 20);
+    for (const char *text : {"193.333333333333", "-15905848.555k", "1285.71428571429"}) {
+        edit.SetText(QString::fromLatin1(text));
+        EXPECT_TRUE(ShowsItsTextFromTheStart(&edit)) << text;
+    }
+    // The user's typing keeps the caret, and the view, at the end of what
+    // was typed.
+    edit.SetText(QString());
+    for (const QChar c : QStringLiteral("193.333333333333")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&edit, &key);
+    }
+    EXPECT_EQ(edit.Text(), "193.333333333333");
+    EXPECT_EQ(edit.cursorPosition(), edit.Text().size());
+    EXPECT_FALSE(ShowsItsTextFromTheStart(&edit));
 }
 
 TEST_F(Controls, CheckBoxRunsItsClickHandlerWhenTheStateChanges)

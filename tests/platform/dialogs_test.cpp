@@ -1,8 +1,13 @@
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,7 +89,7 @@ TEST(FileDialogFilter, DescriptionsStayAndPatternsMatchEitherCase)
 {
     TOpenDialog dialog;
     dialog.Filter = QStringLiteral("HTML Dateien (*.HTML)|*.HTM");
-    EXPECT_EQ(dialog.NameFilters(), QStringList{QStringLiteral("HTML Dateien (*.HTML) (*.[Hh][Tt][Mm])")});
+    EXPECT_EQ(dialog.NameFilters(), QStringList{QStringLiteral("HTML Dateien (*.HTML) (*.[Hh][Tt]*)")});
 
     QFileDialog qt;
     dialog.Configure(qt);
@@ -133,6 +138,60 @@ TEST(FileDialogFilter, SaveDialogAsksBeforeReplacingOnlyWhenTold)
     dialog.Configure(asking);
     EXPECT_FALSE(asking.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(asking.acceptMode(), QFileDialog::AcceptSave);
+}
+
+// The names the dialog's file list shows once it has read its folder.
+QStringList listedNames(QFileDialog &dialog)
+{
+    auto *files = dialog.findChild<QFileSystemModel *>();
+    bool loaded = false;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, [&loaded] { loaded = true; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!loaded && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+    const QListView *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+
+// A pattern's three-letter extension also takes longer extensions that begin
+// with it, and "*.JPG" takes "jpeg", in either case; only the last extension
+// of a name counts.
+TEST(FileDialogFilter, AThreeLetterExtensionListsLongerOnesThatBeginWithIt)
+{
+    const struct {
+        const char *filter;
+        QStringList names;
+        QStringList listed;
+    } cases[] = {
+        {"HTML Dateien (*.HTML)|*.HTM",
+         {"a.html", "b.htm", "c.txt", "d.htm.bak", "E.HTML", "f.xhtml"},
+         {"E.HTML", "a.html", "b.htm"}},
+        {"JPG Dateien (*.JPG)|*.JPG", {"p.jpeg", "q.JPG", "r.jpe", "s.jpg"}, {"p.jpeg", "q.JPG", "s.jpg"}},
+        {"Textdateien (*.TXT)|*.TXT", {"notes.txt", "notes.txt.bak", "a.text"}, {"notes.txt"}},
+        {"PostScript (*.PS)|*.PS", {"a.ps", "b.psd"}, {"a.ps"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filter);
+        QTemporaryDir folder;
+        for (const QString &name : c.names) {
+            QFile file(QDir(folder.path()).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        TOpenDialog settings;
+        settings.Filter = QString::fromLatin1(c.filter);
+        settings.InitialDir = folder.path();
+        QFileDialog dialog;
+        settings.Configure(dialog);
+        EXPECT_EQ(listedNames(dialog), c.listed);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The settings file format: what a file's text reads as, what a write leaves
 // of the rest of the file, and writes the file system refuses.
 #include "platform/inifile.h"
-#include "scratchfolder.h"
+#include "testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -117,25 +117,27 @@ TEST(IniFile, AWriteTheFileSystemRefusesRaisesAndChangesNothing)
     const auto permissions = [](const ScratchFolder &folder, const char *name, QFile::Permissions p) {
         QFile::setPermissions(name ? folder.filePath(name) : folder.path(), p);
     };
-    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadOther | QFile::ExeOwner | QFile::ExeOther;
-    const QFile::Permissions open = readOnly | QFile::WriteOwner | QFile::WriteOther;
+    // The group counts too: root acting as an ordinary user keeps root's group.
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner
+                                        | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions open = readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     const RefusedCase cases[] = {
         {"read-only file",
          [&](const ScratchFolder &f) {
              f.write("qv.ini", old);
-             permissions(f, "qv.ini", QFile::ReadOwner | QFile::ReadOther);
+             permissions(f, "qv.ini", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
              permissions(f, nullptr, open);
          }},
         {"file that cannot be read",
          [&](const ScratchFolder &f) {
              f.write("qv.ini", old);
-             permissions(f, "qv.ini", QFile::WriteOwner | QFile::WriteOther);
+             permissions(f, "qv.ini", QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
              permissions(f, nullptr, open);
          }},
-        {"read-only folder with the file",
+        {"read-only folder with a read-only file",
          [&](const ScratchFolder &f) {
              f.write("qv.ini", old);
-             permissions(f, "qv.ini", open);
+             permissions(f, "qv.ini", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
              permissions(f, nullptr, readOnly);
          }},
         {"read-only folder without the file", [&](const ScratchFolder &f) { permissions(f, nullptr, readOnly); }},
@@ -165,6 +167,24 @@ TEST(IniFile, AWriteTheFileSystemRefusesRaisesAndChangesNothing)
         leftBehind.removeAll("qv.ini");
         EXPECT_TRUE(leftBehind.isEmpty()) << leftBehind.join(' ').toStdString();
     }
+}
+
+// Where only the file may be written, it is overwritten in place.
+TEST(IniFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    ScratchFolder folder;
+    folder.write("qv.ini", "[parameter]\nid=1\n");
+    QFile::setPermissions(folder.filePath("qv.ini"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                         | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+    MakeReadOnlyFolder(folder.path());
+    TIniFile ini(folder.filePath("qv.ini"));
+    {
+        AsOrdinaryUser user;
+        ini.WriteInteger(section, "id", 619);
+        ini.WriteInteger(section, "hc", 4);
+    }
+    EXPECT_EQ(folder.read("qv.ini"), "[parameter]\nid=619\nhc=4\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"qv.ini"});
 }
 
 } // namespace

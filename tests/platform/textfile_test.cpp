@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 // Readable failure messages for texts.
 void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -156,6 +158,7 @@ TEST_F(TextFiles, AnUnwritableTargetGivesCannotCreateFileAndKeepsTheOldFile)
 {
     QDir(folder.path()).mkdir("readonly");
     folder.write("readonly/kept.TXT", "kept\r\n");
+    QFile::setPermissions(path("readonly/kept.TXT"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
     MakeReadOnlyFolder(path("readonly"));
     QDir(folder.path()).mkdir("folder.TXT");
     folder.write("locked.TXT", "kept\r\n");
@@ -176,6 +179,41 @@ TEST_F(TextFiles, AnUnwritableTargetGivesCannotCreateFileAndKeepsTheOldFile)
     EXPECT_EQ(QDir(path("readonly")).entryList(QDir::Files), QStringList{"kept.TXT"});
     EXPECT_EQ(entries(), (QStringList{"folder.TXT", "locked.TXT", "readonly"}));
     OpenToEveryone(path("readonly")); // so that the scratch folder can go
+}
+
+// Where the folder may be written, the new file takes the old one's place
+// whole, so a second name of the old file keeps the old text; where only the
+// file may be written, it is overwritten in place, as the desktop's own save
+// does.
+TEST_F(TextFiles, AWritableFolderGetsANewFileAReadOnlyFolderAWritableFileOverwritten)
+{
+    const QFile::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const struct {
+        const char *folder;
+        bool writable;
+        QByteArray secondName;
+    } cases[] = {{"open", true, "old old old\r\n"}, {"readonly", false, "new\r\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString dir = path(c.folder);
+        QDir(folder.path()).mkdir(c.folder);
+        folder.write(QString::fromLatin1(c.folder) + "/a.TXT", "old old old\r\n");
+        QFile::setPermissions(dir + "/a.TXT", everyone);
+        ASSERT_EQ(link(QFile::encodeName(dir + "/a.TXT"), QFile::encodeName(dir + "/twin.TXT")), 0);
+        if (c.writable)
+            QFile::setPermissions(dir, everyone | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        else
+            MakeReadOnlyFolder(dir);
+        {
+            AsOrdinaryUser ordinary;
+            SaveTextFile(dir + "/a.TXT", {"new"}, {});
+        }
+        EXPECT_EQ(folder.read(QString::fromLatin1(c.folder) + "/a.TXT"), "new\r\n");
+        EXPECT_EQ(folder.read(QString::fromLatin1(c.folder) + "/twin.TXT"), c.secondName);
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.TXT", "twin.TXT"}));
+        OpenToEveryone(dir); // so that the scratch folder can go
+    }
 }
 
 } // namespace
