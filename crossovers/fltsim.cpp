@@ -110,7 +110,7 @@ void TForm30::FormCreate()
     Button1->Click();
 }
 
-TEdit *TForm30::ComponentField(int n) const
+TEdit *TForm30::NumberedField(int n) const
 {
     TEdit *const fields[15] = {Edit1, Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7, Edit8,
                                Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
@@ -121,7 +121,7 @@ TEdit *TForm30::ComponentField(int n) const
 // to Edit15), R, L and C within each.
 TEdit *TForm30::ComponentField(int component, Quantity quantity) const
 {
-    return ComponentField(3 * (4 - component) + static_cast<int>(quantity) + 1);
+    return NumberedField(3 * (4 - component) + static_cast<int>(quantity) + 1);
 }
 
 void TForm30::WriteComponent(int component, const QString &r, const QString &l, const QString &c)
@@ -252,7 +252,7 @@ void TForm30::ResetComponentValues()
 void TForm30::HighlightComponentFields()
 {
     for (int n = 1; n <= 15; ++n)
-        ComponentField(n)->SetColor(clAqua);
+        NumberedField(n)->SetColor(clAqua);
 }
 
 void TForm30::LockComponentFields()
