@@ -288,11 +288,11 @@ void TForm30::PlotFilterResponse()
             canvas->LineTo(675, 10 * j);
         }
         canvas->Pen.Color = clYellow;
-        canvas->MoveTo(1, 50);
-        canvas->LineTo(675, 50);
+        canvas->MoveTo(1, kZeroLevelRow);
+        canvas->LineTo(675, kZeroLevelRow);
         canvas->Pen.Color = clLime;
-        canvas->MoveTo(1, 110);
-        canvas->LineTo(675, 110);
+        canvas->MoveTo(1, kZeroPhaseRow);
+        canvas->LineTo(675, kZeroPhaseRow);
     }
     DiagramTarget target(canvas, Label40, 10 - ScrollBar1->Position());
     SweepFilter(values_, sweepFrom_, sweepTo_, hfMode_, markerLevel_, target);
