@@ -6,7 +6,6 @@
 #include "controls.h"
 
 #include <QString>
-#include <QtGlobal>
 
 // The text at `path` in the resources as a memo shows it: lines joined by
 // '\n', without a line break after the last line. A text missing from the
@@ -17,19 +16,9 @@ QString ResourceText(const QString &path);
 // on navy.
 void StyleHelpMemo(TMemo *memo);
 
-// The help text `name`.
-inline QString HelpText(const QString &name)
-{
-    // The texts are compiled into the library of the windows, where the
-    // linker keeps them only when something refers to them: the help pages
-    // do, by registering them here, in their own code.
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(help);
-        return true;
-    }();
-    Q_UNUSED(registered);
-    return ResourceText(QStringLiteral(":/help/%1.txt").arg(name));
-}
+// The help text `name`. The texts live in the library of the windows, which
+// registers them as it creates the window set (CreateWindowSet).
+inline QString HelpText(const QString &name) { return ResourceText(QStringLiteral(":/help/%1.txt").arg(name)); }
 
 // Fills a help page's memo with the help text `name`, in the shared look.
 inline void ShowHelpText(TMemo *memo, const QString &name)
