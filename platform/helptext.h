@@ -4,6 +4,7 @@
 // code, so that they are edited as plain text. A help page fills its memo
 // with ShowHelpText(Memo1, QStringLiteral("<name>")).
 #include "controls.h"
+#include "textpage.h"
 
 #include <QString>
 
@@ -12,17 +13,15 @@
 // resources is a fault of the build: it gives an empty text and a warning on
 // the console.
 QString ResourceText(const QString &path);
-// Gives a help page's memo the look every help page shares: aqua bold text
-// on navy.
-void StyleHelpMemo(TMemo *memo);
 
 // The help text `name`. The texts live in the library of the windows, which
 // registers them as it creates the window set (CreateWindowSet).
 inline QString HelpText(const QString &name) { return ResourceText(QStringLiteral(":/help/%1.txt").arg(name)); }
 
-// Fills a help page's memo with the help text `name`, in the shared look.
+// Fills a help page's memo with the help text `name`, in the look of every
+// text page.
 inline void ShowHelpText(TMemo *memo, const QString &name)
 {
-    StyleHelpMemo(memo);
+    StyleTextPage(memo);
     memo->SetLines(HelpText(name).split(QLatin1Char('\n')));
 }
