@@ -2,6 +2,7 @@
 
 #include "crossovers/passive_pictures.h"
 #include "crossovers/passvhlp.h"
+#include "platform/heldrepaint.h"
 #include "platform/image.h"
 #include "platform/sysutils.h"
 
@@ -263,13 +264,8 @@ void TForm30::LockComponentFields()
 
 void TForm30::PlotFilterResponse()
 {
-    // One repaint for the whole plot instead of one per line drawn; the guard
-    // also repaints what a fault left.
-    struct RepaintOnce {
-        QWidget *widget;
-        explicit RepaintOnce(QWidget *w) : widget(w) { widget->setUpdatesEnabled(false); }
-        ~RepaintOnce() { widget->setUpdatesEnabled(true); }
-    } repaintOnce(Image2);
+    // One repaint for the whole plot instead of one per line drawn.
+    const HeldRepaint oneRepaint(Image2);
     TCanvas *canvas = Image2->Canvas();
     if (CheckBox1->Checked()) {
         canvas->Pen.Color = clBlack;

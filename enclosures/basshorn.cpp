@@ -1,7 +1,7 @@
 #include "basshorn.h"
 
 #include "enclosures/expohlp.h"
-#include "enclosures/heldrepaint.h"
+#include "platform/heldrepaint.h"
 #include "platform/sysutils.h"
 #include "platform/textfile.h"
 #include "platform/textpage.h"

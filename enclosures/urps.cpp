@@ -1,9 +1,9 @@
 #include "urps.h"
 
-#include "enclosures/heldrepaint.h"
 #include "enclosures/responsediagram.h"
 #include "enclosures/urps_pictures.h"
 #include "enclosures/urpshlp.h"
+#include "platform/heldrepaint.h"
 #include "platform/sysutils.h"
 
 #include <array>
