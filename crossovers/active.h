@@ -3,7 +3,8 @@
 // frequency and the value of the equal parts, the alignment buttons, and the
 // computed parts written beside the circuit picture. Each window keeps its own
 // class and window description; its row of the member table (active_calc.h)
-// decides the coefficients, the parts, the picture and the frame.
+// decides the coefficients, the parts and the picture. The frame is no part of
+// the row: active.cpp chooses it by member.
 #include "crossovers/active_calc.h"
 #include "crossovers/crossover_family.h"
 

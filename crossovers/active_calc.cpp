@@ -2,9 +2,6 @@
 
 namespace {
 
-// The nearest extended value of 2 pi.
-constexpr long double k2Pi = 6.283185307179586477L;
-
 constexpr CrossoverInput kInputs[] = {{1, "%1.0f"}, {1000, "%1.2f"}};
 
 // Every part of a high-pass is a resistor in kOhm, of a low-pass a capacitor
@@ -58,10 +55,10 @@ constexpr CrossoverAlignment kLowPass24[] = {
 };
 
 // A high-pass part in kOhm: X from nF to farad, the result from ohm to kOhm.
-Ext HighPassPart(long double k, Ext f, Ext x) { return k / ((1e-9L * x) * (k2Pi * f)) / 1000; }
+Ext HighPassPart(long double k, Ext f, Ext x) { return k / ((1e-9L * x) * (2 * PiL * f)) / 1000; }
 
 // A low-pass part in nF: X from kOhm to ohm, the result from farad to nF.
-Ext LowPassPart(long double k, Ext f, Ext x) { return (k / ((k2Pi * f) * (x * 1000))) * 1e9L; }
+Ext LowPassPart(long double k, Ext f, Ext x) { return (k / ((2 * PiL * f) * (x * 1000))) * 1e9L; }
 
 // The N parts of a member, one per coefficient.
 template <std::size_t N, Ext (*Part)(long double, Ext, Ext)>

@@ -2,6 +2,7 @@
 
 #include "crossovers/passive_pictures.h"
 #include "crossovers/passvhlp.h"
+#include "platform/heldrepaint.h"
 #include "platform/image.h"
 #include "platform/sysutils.h"
 
@@ -110,7 +111,7 @@ void TForm30::FormCreate()
     Button1->Click();
 }
 
-TEdit *TForm30::ComponentField(int n) const
+TEdit *TForm30::NumberedField(int n) const
 {
     TEdit *const fields[15] = {Edit1, Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7, Edit8,
                                Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
@@ -121,7 +122,7 @@ TEdit *TForm30::ComponentField(int n) const
 // to Edit15), R, L and C within each.
 TEdit *TForm30::ComponentField(int component, Quantity quantity) const
 {
-    return ComponentField(3 * (4 - component) + static_cast<int>(quantity) + 1);
+    return NumberedField(3 * (4 - component) + static_cast<int>(quantity) + 1);
 }
 
 void TForm30::WriteComponent(int component, const QString &r, const QString &l, const QString &c)
@@ -252,7 +253,7 @@ void TForm30::ResetComponentValues()
 void TForm30::HighlightComponentFields()
 {
     for (int n = 1; n <= 15; ++n)
-        ComponentField(n)->SetColor(clAqua);
+        NumberedField(n)->SetColor(clAqua);
 }
 
 void TForm30::LockComponentFields()
@@ -263,13 +264,8 @@ void TForm30::LockComponentFields()
 
 void TForm30::PlotFilterResponse()
 {
-    // One repaint for the whole plot instead of one per line drawn; the guard
-    // also repaints what a fault left.
-    struct RepaintOnce {
-        QWidget *widget;
-        explicit RepaintOnce(QWidget *w) : widget(w) { widget->setUpdatesEnabled(false); }
-        ~RepaintOnce() { widget->setUpdatesEnabled(true); }
-    } repaintOnce(Image2);
+    // One repaint for the whole plot instead of one per line drawn.
+    const HeldRepaint oneRepaint(Image2);
     TCanvas *canvas = Image2->Canvas();
     if (CheckBox1->Checked()) {
         canvas->Pen.Color = clBlack;
@@ -288,11 +284,11 @@ void TForm30::PlotFilterResponse()
             canvas->LineTo(675, 10 * j);
         }
         canvas->Pen.Color = clYellow;
-        canvas->MoveTo(1, 50);
-        canvas->LineTo(675, 50);
+        canvas->MoveTo(1, kZeroLevelRow);
+        canvas->LineTo(675, kZeroLevelRow);
         canvas->Pen.Color = clLime;
-        canvas->MoveTo(1, 110);
-        canvas->LineTo(675, 110);
+        canvas->MoveTo(1, kZeroPhaseRow);
+        canvas->LineTo(675, kZeroPhaseRow);
     }
     DiagramTarget target(canvas, Label40, 10 - ScrollBar1->Position());
     SweepFilter(values_, sweepFrom_, sweepTo_, hfMode_, markerLevel_, target);

@@ -13,7 +13,7 @@ public:
     void FormCreate() override;
 
     // Field n (1 to 15) of the fifteen component fields: Edit1 to Edit15.
-    TEdit *ComponentField(int n) const;
+    TEdit *NumberedField(int n) const;
 
     // What the windows that hand a network over use. Components are numbered
     // as in the picture: 4 next to the source down to 0, the speaker.

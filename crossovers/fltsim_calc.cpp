@@ -249,11 +249,11 @@ void SweepFilter(const FilterNetwork &network, int fromHz, int toHz, bool hfMode
         const int x = FilterColumn(i, hfMode);
         // The bounds are strict on both sides.
         if (p.phase > -4.2L && p.phase < 3.3L)
-            target.Cross(x, Nearest(110 - 33 * p.phase), clLime);
+            target.Cross(x, Nearest(kZeroPhaseRow - 33 * p.phase), clLime);
         if (p.zin > 0.1L && p.zin < 25)
             target.Cross(x, Nearest(250 - 10 * p.zin), clRed);
         if (p.levelDb > -40 && p.levelDb < 10) {
-            const int y = Nearest(50 - 5 * p.levelDb);
+            const int y = Nearest(kZeroLevelRow - 5 * p.levelDb);
             target.Cross(x, y, clYellow);
             if (p.levelDb > marker - 0.15L && p.levelDb < marker + 0.15L) {
                 target.Cross(x, y, clRed);

@@ -34,6 +34,11 @@ struct FilterPoint {
     Ext zin;     // ohm, magnitude of what the amplifier sees
 };
 
+// The diagram rows of 0 dB and of phase 0: the level's and the phase's scales
+// start there, and the window draws their lines across the diagram.
+inline constexpr int kZeroLevelRow = 50;
+inline constexpr int kZeroPhaseRow = 110;
+
 // The sweep index of a frequency bound (whole hertz).
 int FilterSweepIndex(int frequency);
 

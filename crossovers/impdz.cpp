@@ -31,15 +31,15 @@ void TForm26::ScrollBar2Change() { ComputeZobel(); }
 
 void TForm26::ComputeZobel()
 {
-    re_ = Ext(ScrollBar1->Position()) / 10;
-    le_ = Ext(ScrollBar2->Position()) / 100;
-    Edit1->SetText(Format(QStringLiteral("%1.2f"), {re_}));
-    Edit2->SetText(Format(QStringLiteral("%1.2f"), {le_}));
-    speakerRe_.SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
-    c_ = ZobelCapacitance(le_, re_);
-    branchR_.SetCaption(Format(QStringLiteral("%1.2f ohm"), {re_}));
-    branchC_.SetCaption(Format(QStringLiteral("%1.2f uF"), {c_}));
-    speakerLe_.SetCaption(Format(QStringLiteral("%1.2f mH"), {le_}));
+    re = Ext(ScrollBar1->Position()) / 10;
+    le = Ext(ScrollBar2->Position()) / 100;
+    Edit1->SetText(Format(QStringLiteral("%1.2f"), {re}));
+    Edit2->SetText(Format(QStringLiteral("%1.2f"), {le}));
+    speakerRe_.SetCaption(Format(QStringLiteral("%1.2f ohm"), {re}));
+    c = ZobelCapacitance(le, re);
+    branchR_.SetCaption(Format(QStringLiteral("%1.2f ohm"), {re}));
+    branchC_.SetCaption(Format(QStringLiteral("%1.2f uF"), {c}));
+    speakerLe_.SetCaption(Format(QStringLiteral("%1.2f mH"), {le}));
 }
 
 void TForm26::Button1Click()
@@ -47,10 +47,10 @@ void TForm26::Button1Click()
     Form30->Show();
     // The speaker's R and L, then the compensation branch; the speaker's C and
     // the other components keep what they hold.
-    Form30->WriteComponentField(0, TForm30::Quantity::L, Format(QStringLiteral("%1.2f"), {le_}));
-    Form30->WriteComponentField(0, TForm30::Quantity::R, Format(QStringLiteral("%1.2f"), {re_}));
-    Form30->WriteComponent(1, Format(QStringLiteral("%1.2f"), {re_}), QStringLiteral("0"),
-                           Format(QStringLiteral("%1.2f"), {c_}));
+    Form30->WriteComponentField(0, TForm30::Quantity::L, Format(QStringLiteral("%1.2f"), {le}));
+    Form30->WriteComponentField(0, TForm30::Quantity::R, Format(QStringLiteral("%1.2f"), {re}));
+    Form30->WriteComponent(1, Format(QStringLiteral("%1.2f"), {re}), QStringLiteral("0"),
+                           Format(QStringLiteral("%1.2f"), {c}));
     // A failing "calculate" ends the hand-over here: the marks stay as they were.
     Form30->Button1->Click();
     Form30->MarkComponent(1, true);

@@ -18,17 +18,17 @@ public:
     void Button1Click();
 
     // Re in ohm, Le in mH, C in uF of the last computation.
-    Ext Re() const { return re_; }
-    Ext Le() const { return le_; }
-    Ext C() const { return c_; }
+    Ext Re() const { return re; }
+    Ext Le() const { return le; }
+    Ext C() const { return c; }
 
 private:
     // All four stand left of their part: the branch's R and C, the speaker's
     // Re and Le.
     ValueLabel branchR_, branchC_, speakerRe_, speakerLe_;
-    Ext re_;
-    Ext le_;
-    Ext c_;
+    Ext re;
+    Ext le;
+    Ext c;
 };
 
 extern TForm26 *Form26;

@@ -54,7 +54,7 @@ void TPassiveForm::ComputePassiveFilter()
     // Kept up to date even while compensation is off, so that ticking the
     // box later hands over the current value.
     if (row_.compensation)
-        cz_ = ZobelCapacitance(Le(), Re());
+        cz = ZobelCapacitance(Le(), Re());
     if (controls_.speakerRe)
         speakerRe_.SetCaption(Format(QStringLiteral("%1.1f ohm"), {Re()}));
 }
@@ -67,7 +67,7 @@ void TPassiveForm::TransferToSimulation()
     for (int k = 0; k <= 4; ++k)
         Form30->WriteComponent(k, texts[k].r, texts[k].l, texts[k].c);
     const bool compensating = controls_.compensation && controls_.compensation->Checked();
-    if (const auto zobel = PassiveZobelTexts(row_, compensating, Re(), Le(), cz_)) {
+    if (const auto zobel = PassiveZobelTexts(row_, compensating, Re(), Le(), cz)) {
         // The Zobel network across the speaker in place of the open branch.
         Form30->WriteComponent(1, zobel->r, zobel->l, zobel->c);
     }

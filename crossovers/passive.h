@@ -56,7 +56,7 @@ public:
     Ext F() const { return input(kCutFrequency); }
     Ext Re() const { return input(kSpeakerRe); }
     Ext Le() const { return input(kSpeakerLe); }
-    Ext Cz() const { return cz_; }
+    Ext Cz() const { return cz; }
     const std::vector<Ext> &Parts() const { return Values(); }
 
 protected:
@@ -74,5 +74,5 @@ private:
     const PassiveRow &row_;
     PassiveControls controls_{};
     ValueLabel speakerRe_;
-    Ext cz_;
+    Ext cz;
 };

@@ -4,13 +4,6 @@
 
 namespace {
 
-// The nearest extended values of the multiples of pi the formulas use.
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double k2Pi = 6.28318530717958647692528676655900577L;
-constexpr long double k3Pi = 9.42477796076937971538793014983850865L;
-constexpr long double k4Pi = 12.5663706143591729538505735331180115L;
-constexpr long double k8Pi = 25.1327412287183459077011470662360231L;
-
 constexpr CrossoverInput kInputs[] = {{1, "%1.0f"}, {10, "%1.1f"}, {1000, "%1.3f"}};
 
 constexpr const char *kMh = "%1.2f mH";
@@ -24,21 +17,22 @@ constexpr CrossoverAlignment kTwelveDb[] = {
 };
 
 // Every formula is evaluated left to right as written; inductances come out in
-// mH, capacitances in uF.
+// mH, capacitances in uF. Each multiple of pi here (2, 3, 4 and 8 PiL) is the
+// nearest extended value of that multiple.
 Ext TwelveDbC(Ext f, Ext re, std::span<const long double> k)
 {
-    return 1 / (k[0] * Ext(k[1]) * kPi * f * re) * 1000000;
+    return 1 / (k[0] * Ext(k[1]) * PiL * f * re) * 1000000;
 }
 
 Ext TwelveDbL(Ext f, Ext re, std::span<const long double> k)
 {
-    return re * k[2] / (k[3] * Ext(2) * kPi * f) * 1000;
+    return re * k[2] / (k[3] * Ext(2) * PiL * f) * 1000;
 }
 
 std::vector<Ext> LowPass6(std::span<const Ext> in, std::span<const long double>)
 {
     const Ext f = in[kCutFrequency], re = in[kSpeakerRe];
-    return {re / (k2Pi * f) * 1000};
+    return {re / (2 * PiL * f) * 1000};
 }
 
 std::vector<Ext> LowPass12(std::span<const Ext> in, std::span<const long double> k)
@@ -50,26 +44,26 @@ std::vector<Ext> LowPass12(std::span<const Ext> in, std::span<const long double>
 std::vector<Ext> LowPass18(std::span<const Ext> in, std::span<const long double>)
 {
     const Ext f = in[kCutFrequency], re = in[kSpeakerRe];
-    const Ext c = 2 / (k3Pi * f * re) * 1000000;
-    const Ext l1 = re * 3 / (k4Pi * f) * 1000;
-    const Ext l3 = re / (k4Pi * f) * 1000;
+    const Ext c = 2 / (3 * PiL * f * re) * 1000000;
+    const Ext l1 = re * 3 / (4 * PiL * f) * 1000;
+    const Ext l3 = re / (4 * PiL * f) * 1000;
     return {l1, c, l3};
 }
 
 std::vector<Ext> LowPass24(std::span<const Ext> in, std::span<const long double>)
 {
     const Ext f = in[kCutFrequency], re = in[kSpeakerRe];
-    const Ext c2 = 1.591L / (k2Pi * f * re) * 1000000;
-    const Ext c4 = 0.3536L / (k2Pi * f * re) * 1000000;
-    const Ext l1 = 1.886L * re / (k2Pi * f) * 1000;
-    const Ext l3 = 0.943L * re / (k2Pi * f) * 1000;
+    const Ext c2 = 1.591L / (2 * PiL * f * re) * 1000000;
+    const Ext c4 = 0.3536L / (2 * PiL * f * re) * 1000000;
+    const Ext l1 = 1.886L * re / (2 * PiL * f) * 1000;
+    const Ext l3 = 0.943L * re / (2 * PiL * f) * 1000;
     return {l1, c2, l3, c4};
 }
 
 std::vector<Ext> HighPass6(std::span<const Ext> in, std::span<const long double>)
 {
     const Ext f = in[kCutFrequency], re = in[kSpeakerRe];
-    return {1 / (k2Pi * re * f) * 1000000};
+    return {1 / (2 * PiL * re * f) * 1000000};
 }
 
 // The 12 dB low-pass formulas, unchanged: the capacitor now in series, the
@@ -83,19 +77,19 @@ std::vector<Ext> HighPass12(std::span<const Ext> in, std::span<const long double
 std::vector<Ext> HighPass18(std::span<const Ext> in, std::span<const long double>)
 {
     const Ext f = in[kCutFrequency], re = in[kSpeakerRe];
-    const Ext c1 = 1 / (k3Pi * f * re) * 1000000;
-    const Ext c3 = 1 / (kPi * f * re) * 1000000;
-    const Ext l = re * 3 / (k8Pi * f) * 1000;
+    const Ext c1 = 1 / (3 * PiL * f * re) * 1000000;
+    const Ext c3 = 1 / (PiL * f * re) * 1000000;
+    const Ext l = re * 3 / (8 * PiL * f) * 1000;
     return {c1, l, c3};
 }
 
 std::vector<Ext> HighPass24(std::span<const Ext> in, std::span<const long double>)
 {
     const Ext f = in[kCutFrequency], re = in[kSpeakerRe];
-    const Ext c1 = 1 / (k2Pi * f * 1.886L * re) * 1000000;
-    const Ext c3 = 1 / (k2Pi * f * 0.943L * re) * 1000000;
-    const Ext l2 = re / (k2Pi * f * 1.591L) * 1000;
-    const Ext l4 = re / (k2Pi * f * 0.3536L) * 1000;
+    const Ext c1 = 1 / (2 * PiL * f * 1.886L * re) * 1000000;
+    const Ext c3 = 1 / (2 * PiL * f * 0.943L * re) * 1000000;
+    const Ext l2 = re / (2 * PiL * f * 1.591L) * 1000;
+    const Ext l4 = re / (2 * PiL * f * 0.3536L) * 1000;
     return {c1, l2, c3, l4};
 }
 

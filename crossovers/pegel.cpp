@@ -31,15 +31,15 @@ void TForm27::drawCircuit()
 {
     // The widest values come with the highest Re: Rp's at the smallest
     // reduction, Rs's at the largest.
-    const Ext re = Ext(ScrollBar2->Max()) / 10;
-    QRect rs, rp;
+    const Ext highestRe = Ext(ScrollBar2->Max()) / 10;
+    QRect rsPlace, rpPlace;
     for (const int position : {ScrollBar1->Min(), ScrollBar1->Max()}) {
-        const LevelPadResistors pad = LevelPad(Ext(position) / 10, re);
-        rp |= rpLabel_.PlaceFor(Format(kResistance, {pad.rp}));
-        rs |= rsLabel_.PlaceFor(Format(kResistance, {pad.rs}));
+        const LevelPadResistors pad = LevelPad(Ext(position) / 10, highestRe);
+        rpPlace |= rpLabel_.PlaceFor(Format(kResistance, {pad.rp}));
+        rsPlace |= rsLabel_.PlaceFor(Format(kResistance, {pad.rs}));
     }
-    const QRect speaker = reLabel_.PlaceFor(Format(kSpeaker, {re}));
-    Image1->SetPicture(LevelPadPicture(Image1->geometry(), rs, rp, speaker));
+    const QRect speaker = reLabel_.PlaceFor(Format(kSpeaker, {highestRe}));
+    Image1->SetPicture(LevelPadPicture(Image1->geometry(), rsPlace, rpPlace, speaker));
     Image1->SetStretch(true);
 }
 
@@ -51,16 +51,16 @@ void TForm27::ScrollBar2Change() { ComputeLevelPad(); }
 
 void TForm27::ComputeLevelPad()
 {
-    a_ = Ext(ScrollBar1->Position()) / 10;
-    re_ = Ext(ScrollBar2->Position()) / 10;
-    Edit1->SetText(Format(QStringLiteral("%1.1f"), {a_}));
-    Edit2->SetText(Format(QStringLiteral("%1.1f"), {re_}));
-    const LevelPadResistors pad = LevelPad(a_, re_);
-    rp_ = pad.rp;
-    rs_ = pad.rs;
-    rpLabel_.SetCaption(Format(kResistance, {rp_}));
-    rsLabel_.SetCaption(Format(kResistance, {rs_}));
-    reLabel_.SetCaption(Format(kSpeaker, {re_}));
+    a = Ext(ScrollBar1->Position()) / 10;
+    re = Ext(ScrollBar2->Position()) / 10;
+    Edit1->SetText(Format(QStringLiteral("%1.1f"), {a}));
+    Edit2->SetText(Format(QStringLiteral("%1.1f"), {re}));
+    const LevelPadResistors pad = LevelPad(a, re);
+    rp = pad.rp;
+    rs = pad.rs;
+    rpLabel_.SetCaption(Format(kResistance, {rp}));
+    rsLabel_.SetCaption(Format(kResistance, {rs}));
+    reLabel_.SetCaption(Format(kSpeaker, {re}));
 }
 
 void TForm27::Button1Click() { Close(); }

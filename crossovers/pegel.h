@@ -18,10 +18,10 @@ public:
     void Button1Click();
 
     // A in dB, Re, Rp and Rs in ohm of the last computation.
-    Ext A() const { return a_; }
-    Ext Re() const { return re_; }
-    Ext Rp() const { return rp_; }
-    Ext Rs() const { return rs_; }
+    Ext A() const { return a; }
+    Ext Re() const { return re; }
+    Ext Rp() const { return rp; }
+    Ext Rs() const { return rs; }
 
 private:
     void drawCircuit();
@@ -29,10 +29,10 @@ private:
     // Rs under its resistor; Rp and Re left of the parallel resistor and the
     // speaker.
     ValueLabel rsLabel_, rpLabel_, reLabel_;
-    Ext a_;
-    Ext re_;
-    Ext rp_;
-    Ext rs_;
+    Ext a;
+    Ext re;
+    Ext rp;
+    Ext rs;
 };
 
 extern TForm27 *Form27;

@@ -14,11 +14,11 @@ TForm28::TForm28(QWidget *parent) : TForm(parent)
     TLabel *const labels[] = {Label3,  Label4,  Label5,  Label6,  Label7,  Label8,  Label9,  Label10,
                               Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18,
                               Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26};
-    const auto parts = RcLadderParts();
+    const auto ladder = RcLadderParts();
     for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i] = ValueLabel(labels[i], parts[i].series ? LabelPlace::LeftOf : LabelPlace::RightOf);
+        values_[i] = ValueLabel(labels[i], ladder[i].series ? LabelPlace::LeftOf : LabelPlace::RightOf);
     Image1->SetPicture(
-        RcFiltersPicture(Image1->geometry(), parts, widestValuePlaces(),
+        RcFiltersPicture(Image1->geometry(), ladder, widestValuePlaces(),
                          {GroupBox1->geometry(), Label27->geometry(), Button1->geometry(), Button2->geometry()}));
     Image1->SetStretch(true);
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
@@ -35,15 +35,15 @@ void TForm28::ScrollBar2Change() { ComputeRcFilters(); }
 
 void TForm28::ComputeRcFilters()
 {
-    f_ = ScrollBar2->Position();
-    r1_ = Ext(ScrollBar1->Position()) / 1000;
-    g_ = 1 / r1_;
-    Edit1->SetText(Format(QStringLiteral("%10.3f k"), {r1_}));
-    Edit2->SetText(Format(QStringLiteral("%10.0f Hz"), {f_}));
-    const auto parts = RcLadderParts();
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        parts_[i] = RcPartValue(parts[i], r1_, g_, f_);
-        values_[i].SetCaption(Format(QString::fromLatin1(RcPartPattern(parts[i])), {parts_[i]}));
+    f = ScrollBar2->Position();
+    r1 = Ext(ScrollBar1->Position()) / 1000;
+    g = 1 / r1;
+    Edit1->SetText(Format(QStringLiteral("%10.3f k"), {r1}));
+    Edit2->SetText(Format(QStringLiteral("%10.0f Hz"), {f}));
+    const auto ladder = RcLadderParts();
+    for (std::size_t i = 0; i < ladder.size(); ++i) {
+        parts[i] = RcPartValue(ladder[i], r1, g, f);
+        values_[i].SetCaption(Format(QString::fromLatin1(RcPartPattern(ladder[i])), {parts[i]}));
     }
 }
 
@@ -51,14 +51,14 @@ std::vector<QRect> TForm28::widestValuePlaces() const
 {
     // Every capacitor is widest at the smallest R1 and frequency, every
     // resistor at the largest R1.
-    const auto parts = RcLadderParts();
-    std::vector<QRect> places(parts.size());
-    const Ext f = ScrollBar2->Min();
+    const auto ladder = RcLadderParts();
+    std::vector<QRect> places(ladder.size());
+    const Ext lowestF = ScrollBar2->Min();
     for (const int position : {ScrollBar1->Min(), ScrollBar1->Max()}) {
-        const Ext r1 = Ext(position) / 1000;
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            places[i] |= values_[i].PlaceFor(
-                Format(QString::fromLatin1(RcPartPattern(parts[i])), {RcPartValue(parts[i], r1, 1 / r1, f)}));
+        const Ext endR1 = Ext(position) / 1000;
+        for (std::size_t i = 0; i < ladder.size(); ++i)
+            places[i] |= values_[i].PlaceFor(Format(QString::fromLatin1(RcPartPattern(ladder[i])),
+                                                    {RcPartValue(ladder[i], endR1, 1 / endR1, lowestF)}));
     }
     return places;
 }

@@ -23,9 +23,9 @@ public:
 
     // R1 in kOhm, f in Hz and the 24 parts (kOhm or nF, in the order of
     // their labels) of the last computation.
-    Ext R1() const { return r1_; }
-    Ext F() const { return f_; }
-    const std::array<Ext, 24> &Parts() const { return parts_; }
+    Ext R1() const { return r1; }
+    Ext F() const { return f; }
+    const std::array<Ext, 24> &Parts() const { return parts; }
 
 private:
     std::vector<QRect> widestValuePlaces() const;
@@ -33,10 +33,10 @@ private:
     // Label3 .. Label26: a series part's value below it, leftwards; a part to
     // ground's value right of it.
     std::array<ValueLabel, 24> values_;
-    Ext r1_;
-    Ext f_;
-    Ext g_;
-    std::array<Ext, 24> parts_;
+    Ext r1;
+    Ext f;
+    Ext g;
+    std::array<Ext, 24> parts;
 };
 
 extern TForm28 *Form28;

@@ -30,24 +30,24 @@ void TForm29::ScrollBar2Change() { ComputeRlcNotch(); }
 
 void TForm29::ComputeRlcNotch()
 {
-    r_ = Ext(ScrollBar1->Position()) / 10;
-    f_ = ScrollBar2->Position();
-    Edit1->SetText(Format(QStringLiteral("%1.1f"), {r_}));
-    Edit2->SetText(Format(QStringLiteral("%1.0f"), {f_}));
-    const RlcNotchParts parts = RlcNotch(f_);
-    c_ = parts.C;
-    l_ = parts.L;
-    rLabel_.SetCaption(Format(QStringLiteral("%1.1f Ohm"), {r_}));
-    lLabel_.SetCaption(Format(QStringLiteral("%1.2f mH"), {l_ * 1000}));
-    cLabel_.SetCaption(Format(QStringLiteral("%1.1f uF"), {c_ * 1000000}));
+    r = Ext(ScrollBar1->Position()) / 10;
+    f = ScrollBar2->Position();
+    Edit1->SetText(Format(QStringLiteral("%1.1f"), {r}));
+    Edit2->SetText(Format(QStringLiteral("%1.0f"), {f}));
+    const RlcNotchParts parts = RlcNotch(f);
+    c = parts.C;
+    l = parts.L;
+    rLabel_.SetCaption(Format(QStringLiteral("%1.1f Ohm"), {r}));
+    lLabel_.SetCaption(Format(QStringLiteral("%1.2f mH"), {l * 1000}));
+    cLabel_.SetCaption(Format(QStringLiteral("%1.1f uF"), {c * 1000000}));
 }
 
 void TForm29::Button1Click()
 {
     Form30->Show();
     // Only the branch itself: the speaker keeps what it holds.
-    Form30->WriteComponent(1, Format(QStringLiteral("%1.2f"), {r_}), Format(QStringLiteral("%1.2f"), {l_ * 1000}),
-                           Format(QStringLiteral("%1.2f"), {c_ * 1000000}));
+    Form30->WriteComponent(1, Format(QStringLiteral("%1.2f"), {r}), Format(QStringLiteral("%1.2f"), {l * 1000}),
+                           Format(QStringLiteral("%1.2f"), {c * 1000000}));
     // A failing "calculate" ends the hand-over here: the marks stay as they were.
     Form30->Button1->Click();
     Form30->MarkComponent(1, true);

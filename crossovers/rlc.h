@@ -18,18 +18,18 @@ public:
     void Button1Click();
 
     // R in ohm, f in Hz, C in farad, L in henry of the last computation.
-    Ext R() const { return r_; }
-    Ext F() const { return f_; }
-    Ext C() const { return c_; }
-    Ext L() const { return l_; }
+    Ext R() const { return r; }
+    Ext F() const { return f; }
+    Ext C() const { return c; }
+    Ext L() const { return l; }
 
 private:
     // Each stands left of its part.
     ValueLabel rLabel_, lLabel_, cLabel_;
-    Ext r_;
-    Ext f_;
-    Ext c_;
-    Ext l_;
+    Ext r;
+    Ext f;
+    Ext c;
+    Ext l;
 };
 
 extern TForm29 *Form29;

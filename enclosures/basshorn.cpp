@@ -1,9 +1,10 @@
 #include "basshorn.h"
 
 #include "enclosures/expohlp.h"
-#include "enclosures/heldrepaint.h"
-#include "platform/fileio.h"
+#include "platform/heldrepaint.h"
 #include "platform/sysutils.h"
+#include "platform/textfile.h"
+#include "platform/textpage.h"
 
 #include <QDir>
 #include <QLayout>
@@ -286,24 +287,14 @@ void TForm8::Hilfe1Click() { Form35->Show(); }
 
 void TForm8::abellespeichern1Click()
 {
-    SaveDialog1.InitialDir = QDir::currentPath() + QStringLiteral("/doc");
-    SaveDialog1.Filter = QStringLiteral("Textdateien (*.TXT)|*.TXT");
-    SaveDialog1.FileName = QString();
-    SaveDialog1.DefaultExt = QStringLiteral("TXT");
-    SaveDialog1.OverwritePrompt = true;
-    SaveDialog1.NoChangeDir = false;
+    SetUpTextSaveDialog(SaveDialog1, QDir::currentPath() + QStringLiteral("/doc"));
     if (SaveDialog1.Execute(this))
         SaveTable(SaveDialog1.FileName);
 }
 
-// The table, each line ended by CR LF, written as every document is.
-void TForm8::SaveTable(const QString &fileName) const
-{
-    QByteArray content;
-    for (const QString &line : memo1->Lines())
-        content += line.toLocal8Bit() + "\r\n";
-    WriteWholeFile(fileName, content);
-}
+// The table in UTF-8, each line ended by CR LF, written as every text
+// document is: a failed write leaves no truncated table behind.
+void TForm8::SaveTable(const QString &fileName) const { SaveTextFile(fileName, memo1->Lines(), TextFormat{}); }
 
 void TForm8::drucken1Click() { Print(); }
 

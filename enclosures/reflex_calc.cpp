@@ -15,12 +15,12 @@ Ext BoxLeakage(Ext vb)
 
 Ext IdealBoxVolume(Ext vas, Ext qts) { return vas / (Ext(0.707L) * Ext(0.707L) / (qts * qts) - 1); }
 
-BoxAlignment AlignBox(const BoxDriver &d, Ext fb, Ext QL)
+// The order of C's sum is part of the result: adding A and 1 to the first
+// term one by one moves the last bit of some levels (though no level shown
+// and no point drawn).
+BoxResponse RespondBox(const BoxDriver &d, Ext fb, Ext QL)
 {
-    BoxAlignment a;
-    const Ext r = Sqrt(d.VAS / d.Vb + 1);
-    a.Qtc = r * d.Qts;
-    a.fc = r * d.Fs;
+    BoxResponse a;
     a.Fs = d.Fs;
     const Ext h = fb / d.Fs;
     a.A = h * h;
@@ -30,7 +30,7 @@ BoxAlignment AlignBox(const BoxDriver &d, Ext fb, Ext QL)
     return a;
 }
 
-Ext BoxLevelDb(const BoxAlignment &a, Ext f)
+Ext BoxLevelDb(const BoxResponse &a, Ext f)
 {
     const Ext x = f / a.Fs;
     const Ext x2 = x * x;
@@ -38,5 +38,16 @@ Ext BoxLevelDb(const BoxAlignment &a, Ext f)
     const Ext re = x4 - a.C * x2 + a.A;
     const Ext im = a.D * x - a.E * x2 * x;
     const Ext magnitude = x4 / Sqrt(im * im + re * re);
-    return 20 * Ln(magnitude) / Ln(10);
+    static const Ext ln10 = Ln(10);
+    return 20 * Ln(magnitude) / ln10;
+}
+
+BoxAlignment AlignBox(const BoxDriver &d, Ext fb, Ext QL)
+{
+    BoxAlignment a;
+    const Ext r = Sqrt(d.VAS / d.Vb + 1);
+    a.Qtc = r * d.Qts;
+    a.fc = r * d.Fs;
+    static_cast<BoxResponse &>(a) = RespondBox(d, fb, QL);
+    return a;
 }

@@ -26,10 +26,9 @@ struct BoxDriver {
     Ext VAS; // litres
 };
 
-struct BoxAlignment {
-    Ext Qtc;
-    Ext fc; // closed-box resonance, Hz
-    // The response's coefficients over x = f / Fs.
+// The response's coefficients over x = f / Fs. The under-resonance window
+// draws its closed boxes with the same model.
+struct BoxResponse {
     Ext Fs;
     Ext A;
     Ext C;
@@ -37,8 +36,17 @@ struct BoxAlignment {
     Ext E;
 };
 
-// The driver in its box, tuned to fb Hz with leakage losses QL.
-BoxAlignment AlignBox(const BoxDriver &driver, Ext fb, Ext QL);
+// The response of the driver in its box, tuned to fb Hz with leakage losses
+// QL.
+BoxResponse RespondBox(const BoxDriver &driver, Ext fb, Ext QL);
 
 // The response's level in dB at f Hz.
-Ext BoxLevelDb(const BoxAlignment &alignment, Ext f);
+Ext BoxLevelDb(const BoxResponse &response, Ext f);
+
+struct BoxAlignment : BoxResponse {
+    Ext Qtc;
+    Ext fc; // closed-box resonance, Hz
+};
+
+// The driver in its box, tuned to fb Hz with leakage losses QL.
+BoxAlignment AlignBox(const BoxDriver &driver, Ext fb, Ext QL);

@@ -1,9 +1,9 @@
 #include "urps.h"
 
-#include "enclosures/heldrepaint.h"
 #include "enclosures/responsediagram.h"
 #include "enclosures/urps_pictures.h"
 #include "enclosures/urpshlp.h"
+#include "platform/heldrepaint.h"
 #include "platform/sysutils.h"
 
 #include <array>
@@ -122,17 +122,17 @@ void TForm10::PlotUrpsResponse()
     const bool equaliserCurve = CheckBox2->Checked();
     for (int f = SweepFrom; f <= SweepTo; ++f) {
         const int x = SweepColumn(f);
-        L = BoxModelLevel(withEq, f);
+        L = BoxLevelDb(withEq, f);
         const int y1 = LevelToRow(L);
         DrawCurvePoint(Image2, x, y1, clYellow);
-        L = BoxModelLevel(withoutEq, f);
+        L = BoxLevelDb(withoutEq, f);
         const int y2 = LevelToRow(L);
         DrawCurvePoint(Image2, x, y2, clRed);
         // The equaliser's own curve is the difference of the two.
         if (equaliserCurve)
             DrawCurvePoint(Image2, x, 2 * y1 - y2, clLime);
     }
-    const BoxModel *readOut = nullptr;
+    const BoxResponse *readOut = nullptr;
     if (RadioButton1->Checked())
         readOut = &withoutEq;
     if (RadioButton2->Checked())
@@ -140,7 +140,7 @@ void TForm10::PlotUrpsResponse()
     if (!readOut)
         return;
     const int fm = ScrollBar2->Position();
-    L = BoxModelLevel(*readOut, fm);
+    L = BoxLevelDb(*readOut, fm);
     DrawMarkerTick(Image2, FrequencyToColumn(fm), LevelToRow(L));
     Label17->SetCaption(Format(QStringLiteral("%1.2f"), {L}));
     Label11->SetCaption(IntToStr(fm));

@@ -44,7 +44,7 @@ private:
 
     UrpsInputs in;
     UrpsEqualizer eq;
-    BoxModel withEq, withoutEq;
+    BoxResponse withEq, withoutEq;
     Ext L; // level of the point just computed
 };
 

@@ -24,26 +24,4 @@ void DesignUrpsEqualizer(const UrpsInputs &in, UrpsEqualizer &eq)
     eq.C3 = fpOverFc * fpOverFc * eq.C1;
 }
 
-BoxModel ClosedBoxModel(Ext f0, Ext V, Ext Qts, Ext VAS)
-{
-    BoxModel m;
-    m.f0 = f0;
-    const Ext h = A0 / f0;
-    m.A = h * h;
-    m.D = m.A / Qts + A0 / (K1 * f0);
-    m.C = A0 / (f0 * Qts * K1) + m.A + Ext(1) + VAS / V;
-    m.E = Ext(1) / Qts + A0 / (K1 * f0);
-    return m;
-}
-
-Ext BoxModelLevel(const BoxModel &m, Ext f)
-{
-    const Ext x = f / m.f0;
-    const Ext x2 = x * x;
-    const Ext x4 = x2 * x2;
-    const Ext u = x4 - m.C * x2 + m.A;
-    const Ext w = m.D * x - m.E * x2 * x;
-    const Ext magnitude = x4 / Sqrt(w * w + u * u);
-    static const Ext ln10 = Ln(Ext(10));
-    return Ext(20) * Ln(magnitude) / ln10;
-}
+BoxResponse ClosedBoxModel(Ext f0, Ext V, Ext Qts, Ext VAS) { return RespondBox({V, Qts, f0, VAS}, A0, K1); }

@@ -2,6 +2,7 @@
 // The under-resonance subwoofer: a driver in a closed box far smaller than
 // usual, whose high resonance and Q an active equaliser (the Linkwitz
 // transform) moves to the wanted resonance fp and quality Qp.
+#include "enclosures/reflex_calc.h"
 #include "platform/ext.h"
 
 // VB and VAS in litres, Fs and fp in Hz, C2 in nF.
@@ -33,17 +34,7 @@ struct UrpsEqualizer {
 // 0, k -1, ...) leaves those computed before it.
 void DesignUrpsEqualizer(const UrpsInputs &in, UrpsEqualizer &eq);
 
-// The coefficients of the fourth-order box model, tuned to 0.0001 Hz with a
+// The fourth-order box model of the box window, tuned to 0.0001 Hz with a
 // leakage Q of 1000000: a closed box of resonance f0 * sqrt(1 + VAS / V) and
-// quality Qts * sqrt(1 + VAS / V).
-struct BoxModel {
-    Ext f0;
-    Ext A;
-    Ext D;
-    Ext C;
-    Ext E;
-};
-BoxModel ClosedBoxModel(Ext f0, Ext V, Ext Qts, Ext VAS);
-
-// Level in dB of the model at frequency f.
-Ext BoxModelLevel(const BoxModel &model, Ext f);
+// quality Qts * sqrt(1 + VAS / V). BoxLevelDb gives its levels.
+BoxResponse ClosedBoxModel(Ext f0, Ext V, Ext Qts, Ext VAS);

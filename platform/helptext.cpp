@@ -15,12 +15,3 @@ QString ResourceText(const QString &path)
         text.chop(1);
     return text;
 }
-
-void StyleHelpMemo(TMemo *memo)
-{
-    memo->SetColor(clNavy);
-    memo->SetFontColor(clAqua);
-    QFont bold = memo->font();
-    bold.setBold(true);
-    memo->setFont(bold);
-}

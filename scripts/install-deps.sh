@@ -12,8 +12,21 @@ packages=(
   # A display and a window manager for the placement tests.
   xvfb xauth openbox x11-utils
 )
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+# Runs a command as root: directly when run as root, else through sudo. A
+# Debian installed with a root password has no sudo; the install step then
+# runs as root, and the build and the tests as the user.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "sudo is not installed. Run this step as root:" >&2
+    echo "    su -c '$(cd "$(dirname "$0")" && pwd)/install-deps.sh'" >&2
+    echo "then scripts/start.sh or scripts/test.sh as yourself." >&2
+    exit 1
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,18 +34,22 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -ne 0 ]; then
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root apt-get update -qq
+  # sudo drops the caller's environment: the variable goes through env.
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # locale-gen builds every locale listed in /etc/locale.gen (and only those),
-# so de_DE.UTF-8 is listed there for good.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+# so de_DE.UTF-8 is listed there for good. The list of locales is read whole
+# before it is searched: a grep -q that stops at the first match could end
+# `locale -a` with SIGPIPE, which pipefail counts as "not found".
+installed_locales=$(locale -a 2>/dev/null || true)
+if ! grep -qix 'de_DE.utf8' <<<"$installed_locales"; then
   echo "Generating the de_DE.UTF-8 locale"
   if grep -q '^# *de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
   elif ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
   fi
-  $sudo locale-gen >/dev/null
+  as_root locale-gen >/dev/null
 fi

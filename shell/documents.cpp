@@ -1,10 +1,7 @@
 #include "documents.h"
 
-#include "platform/controls.h"
-
 #include <QDir>
 
-const QString kTextFilter = QStringLiteral("Textdateien (*.TXT)|*.TXT");
 const QString kPictureFilter = QStringLiteral("JPG Dateien (*.JPG)|*.JPG");
 const QString kHtmlFilter = QStringLiteral("HTML Dateien (*.HTML)|*.HTM");
 
@@ -29,26 +26,4 @@ void SetUpOpenDialog(TOpenDialog &dialog, const QString &folder, const QString &
     dialog.OverwritePrompt = false;
     dialog.NoChangeDir = false;
     dialog.FileMustExist = false;
-}
-
-void SetUpTextSaveDialog(TSaveDialog &dialog, const QString &folder)
-{
-    dialog.InitialDir = folder;
-    dialog.Filter = kTextFilter;
-    dialog.DefaultExt = QStringLiteral("TXT");
-    dialog.FileName.clear();
-    // The only option: ask before replacing. The current directory follows
-    // the file saved, as after an open.
-    dialog.OverwritePrompt = true;
-    dialog.NoChangeDir = false;
-    dialog.FileMustExist = false;
-}
-
-void StyleTextPage(TMemo *memo)
-{
-    memo->SetColor(clNavy);
-    memo->SetFontColor(clAqua);
-    QFont bold = memo->font();
-    bold.setBold(true);
-    memo->setFont(bold);
 }

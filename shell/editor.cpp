@@ -1,5 +1,6 @@
 #include "editor.h"
 
+#include "platform/textpage.h"
 #include "shell/documents.h"
 
 #include <QTextBlock>

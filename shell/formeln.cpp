@@ -1,6 +1,6 @@
 #include "formeln.h"
 
-#include "shell/documents.h"
+#include "platform/textpage.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>

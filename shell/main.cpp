@@ -160,7 +160,7 @@ void TForm1::Timer1Timer()
         clockSecond_ = second;
         timeText_ = TimeToStr(QTime::currentTime());
         dateLine_ = DateToStr(QDate::currentDate()) + QStringLiteral("      Operatingsystem: ")
-                    + GetWindowsVersionName() + QStringLiteral(" ");
+                    + RunningSystemName() + QStringLiteral(" ");
     }
     StatusBar1->SetPanelText(0, timeText_);
     StatusBar1->SetPanelText(1, dateLine_);
@@ -224,41 +224,7 @@ void TForm1::dr1Click() { ExecutePrinterSetup(this); }
 
 void TForm1::Beenden1Click() { Close(); }
 
-QString WindowsVersionName(int platformId, int major, int minor)
-{
-    if (platformId == 2) {
-        if (major <= 4)
-            return QStringLiteral("Windows NT ") + QString::number(major);
-        if (major == 5)
-            return minor == 0 ? QStringLiteral("Windows 2000") : QStringLiteral("Windows XP");
-        // Later NT versions, named as their users know them.
-        if (major == 6) {
-            switch (minor) {
-            case 0:
-                return QStringLiteral("Windows Vista");
-            case 1:
-                return QStringLiteral("Windows 7");
-            case 2:
-                return QStringLiteral("Windows 8");
-            case 3:
-                return QStringLiteral("Windows 8.1");
-            }
-        }
-        if (major == 10)
-            return QStringLiteral("Windows 10");
-        return QStringLiteral("Windows NT ") + QString::number(major);
-    }
-    if (platformId == 1) {
-        if (major < 4 || (major == 4 && minor == 0))
-            return QStringLiteral("Windows 95");
-        if (minor == 90)
-            return QStringLiteral("Windows ME");
-        return QStringLiteral("Windows 98");
-    }
-    return QStringLiteral("Win32s");
-}
-
-QString GetWindowsVersionName()
+QString RunningSystemName()
 {
     // The system does not change while the program runs, and reading its
     // release file a hundred times a second would be a waste.

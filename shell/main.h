@@ -65,10 +65,6 @@ private:
 
 extern TForm1 *Form1;
 
-// The name of a Windows version from the platform id, major and minor version
-// that the version query reports.
-QString WindowsVersionName(int platformId, int major, int minor);
-
-// The running system's name for the status line. This platform has no
-// Windows version query, so it names the system that runs the program.
-QString GetWindowsVersionName();
+// The running system's name for the status line ("Debian GNU/Linux 12"):
+// this platform has no Windows version to name.
+QString RunningSystemName();

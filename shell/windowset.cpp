@@ -86,6 +86,10 @@ void RunCreationHandler(TForm *window) noexcept
 
 void CreateWindowSet()
 {
+    // The help pages' texts are compiled into this library, where the linker
+    // keeps them only when something refers to them: this registration does,
+    // before any help page fills its memo.
+    Q_INIT_RESOURCE(help);
     // TForm1 first: it becomes the main window. TForm2 before TForm5: the
     // port window reads the box window's volume and tuning when it is created.
     CreateForm(Form1);

@@ -91,7 +91,7 @@ TEST(UrpsCalc, BoxModelLevels)
     DesignUrpsEqualizer(defaults, eq);
     struct Case {
         const char *what;
-        BoxModel model;
+        BoxResponse model;
         Ext f;
         const char *level;
     };
@@ -102,7 +102,7 @@ TEST(UrpsCalc, BoxModelLevels)
         {"without EQ at fc", ClosedBoxModel(30, 10, 0.5L, 100), Ext(30) * Sqrt(11), "4.39"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(fixed("%1.2f", BoxModelLevel(c.model, c.f)), c.level) << c.what;
+        EXPECT_EQ(fixed("%1.2f", BoxLevelDb(c.model, c.f)), c.level) << c.what;
 }
 
 TEST(UrpsCalc, BoxModelOfAZeroVolumeFails)

@@ -58,7 +58,7 @@ FilterNetwork LowPass12()
 void WriteFields(const QStringList &texts)
 {
     for (int n = 15; n >= 1; --n)
-        Form30->ComponentField(n)->SetText(texts[n - 1]);
+        Form30->NumberedField(n)->SetText(texts[n - 1]);
 }
 
 const QStringList kLowPass12 = {"0", "1.35", "0", "0", "0", "18.76", "0", "0", "1000000",
@@ -175,9 +175,9 @@ TEST_F(SimulationTest, ResetTextsLockedFieldsAndDiagram)
     const QString big = QStringLiteral("   1000000");
     const QStringList expected = {r0, l0, big, big, l0, big, r0, l0, big, big, l0, big, big, l0, big};
     for (int n = 1; n <= 15; ++n) {
-        EXPECT_EQ(Form30->ComponentField(n)->Text(), expected[n - 1]) << n;
-        EXPECT_EQ(Form30->ComponentField(n)->Color(), clBtnFace) << n;
-        EXPECT_FALSE(Form30->ComponentField(n)->isEnabled()) << n;
+        EXPECT_EQ(Form30->NumberedField(n)->Text(), expected[n - 1]) << n;
+        EXPECT_EQ(Form30->NumberedField(n)->Color(), clBtnFace) << n;
+        EXPECT_FALSE(Form30->NumberedField(n)->isEnabled()) << n;
     }
     EXPECT_EQ(Form30->Label40->Caption(), QStringLiteral(" f -3db =            "));
     EXPECT_EQ(Form30->Button8->Caption(), QStringLiteral("HF"));
@@ -279,8 +279,8 @@ TEST_F(SimulationTest, BadFieldEndsTheSendersHandlerBeforeItsMarks)
     EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("'6,0' is not a valid floating point value")});
     EXPECT_EQ(Form30->Edit10->Text(), QStringLiteral("6.00")); // written before the press
     for (int n : {10, 11, 12}) {
-        EXPECT_EQ(Form30->ComponentField(n)->Color(), clBtnFace);
-        EXPECT_FALSE(Form30->ComponentField(n)->isEnabled());
+        EXPECT_EQ(Form30->NumberedField(n)->Color(), clBtnFace);
+        EXPECT_FALSE(Form30->NumberedField(n)->isEnabled());
     }
 }
 
@@ -336,11 +336,7 @@ TEST_F(SimulationTest, GraphEreaseOffKeepsEarlierCurves)
 TEST_F(SimulationTest, PictureButtonsUnlockTheirComponentOnly)
 {
     Form30->Button5->Click(); // component2
-    for (int n = 1; n <= 15; ++n) {
-        const bool unlocked = n >= 7 && n <= 9;
-        EXPECT_EQ(Form30->ComponentField(n)->isEnabled(), unlocked) << n;
-        EXPECT_EQ(Form30->ComponentField(n)->Color(), unlocked ? clAqua : clBtnFace) << n;
-    }
+    EXPECT_TRUE(OnlySimulationFieldsMarked({7, 8, 9}));
     Form30->Button7->Click(); // component0
     EXPECT_TRUE(Form30->Edit13->isEnabled());
     EXPECT_TRUE(Form30->Edit15->isEnabled());
@@ -353,8 +349,8 @@ TEST_F(SimulationTest, TypingInEdit1ColoursEveryFieldButEnablesNone)
 {
     Form30->Edit1->SetText("1");
     for (int n = 1; n <= 15; ++n) {
-        EXPECT_EQ(Form30->ComponentField(n)->Color(), clAqua) << n;
-        EXPECT_FALSE(Form30->ComponentField(n)->isEnabled()) << n;
+        EXPECT_EQ(Form30->NumberedField(n)->Color(), clAqua) << n;
+        EXPECT_FALSE(Form30->NumberedField(n)->isEnabled()) << n;
     }
 }
 

@@ -2,6 +2,7 @@
 // with errors recorded instead of shown in a modal box.
 #include "harness.h"
 
+#include "crossovers/fltsim.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
 
@@ -81,6 +82,21 @@ QStringList TakeErrors()
 const QStringList &StartupErrors() { return startup(); }
 
 const QList<TForm *> &VisibleAfterCreation() { return visibleAfterCreation(); }
+
+::testing::AssertionResult OnlySimulationFieldsMarked(const QList<int> &marked)
+{
+    QStringList wrong;
+    for (int n = 1; n <= 15; ++n) {
+        const TEdit *field = Form30->NumberedField(n);
+        const bool inUse = marked.contains(n);
+        if (field->Color() != (inUse ? clAqua : clBtnFace) || field->isEnabled() != inUse)
+            wrong << field->objectName();
+    }
+    if (wrong.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "wrongly marked or greyed: "
+                                         << wrong.join(QStringLiteral(", ")).toStdString();
+}
 
 int main(int argc, char **argv)
 {

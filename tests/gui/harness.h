@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -27,6 +28,11 @@ const QStringList &StartupErrors();
 
 // The windows that were visible once the window set had been created.
 const QList<TForm *> &VisibleAfterCreation();
+
+// Whether exactly the simulation's component fields numbered in `marked`
+// (1 to 15) are marked for input, aqua and enabled, and every other one is
+// greyed: the button face colour, disabled.
+::testing::AssertionResult OnlySimulationFieldsMarked(const QList<int> &marked);
 
 // Drags a scroll bar's thumb to a position, as the user does: the change
 // handler runs as the event loop runs it, its errors going to the error box.

@@ -67,11 +67,7 @@ TEST_F(ZobelTest, SimWritesComponent1AndTheSpeakersRAndL)
     EXPECT_EQ(Form30->Edit11->Text(), QStringLiteral("0"));
     EXPECT_EQ(Form30->Edit10->Text(), QStringLiteral("6.00"));
     EXPECT_EQ(Form30->Edit15->Text(), QStringLiteral("   1000000"));
-    for (int n = 1; n <= 15; ++n) {
-        const bool marked = n >= 10 && n <= 12;
-        EXPECT_EQ(Form30->ComponentField(n)->Color(), marked ? clAqua : clBtnFace) << n;
-        EXPECT_EQ(Form30->ComponentField(n)->isEnabled(), marked) << n;
-    }
+    EXPECT_TRUE(OnlySimulationFieldsMarked({10, 11, 12}));
     const FilterComponent &speaker = Form30->ComponentValues()[0];
     EXPECT_EQ(speaker.R, Ext(6));
     EXPECT_EQ(speaker.L, Ext(0.5L));
@@ -97,7 +93,7 @@ TEST_F(ZobelTest, AFailingCalculateLeavesTheMarksUnset)
     EXPECT_EQ(Form30->Edit10->Text(), QStringLiteral("6.00"));
     EXPECT_EQ(Form30->Edit13->Text(), QStringLiteral("6.00"));
     for (int n : {10, 11, 12}) {
-        EXPECT_EQ(Form30->ComponentField(n)->Color(), clBtnFace) << n;
-        EXPECT_FALSE(Form30->ComponentField(n)->isEnabled()) << n;
+        EXPECT_EQ(Form30->NumberedField(n)->Color(), clBtnFace) << n;
+        EXPECT_FALSE(Form30->NumberedField(n)->isEnabled()) << n;
     }
 }

@@ -96,28 +96,27 @@ TEST(MainWindow, StatusBarShowsTimeAndDateWithTheSystemName)
     EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}").match(Form1->StatusBar1->PanelText(0)).hasMatch())
         << Form1->StatusBar1->PanelText(0).toStdString();
     const QString line = Form1->StatusBar1->PanelText(1);
-    EXPECT_EQ(line, date + "      Operatingsystem: " + GetWindowsVersionName() + " ");
-    EXPECT_FALSE(GetWindowsVersionName().isEmpty());
-    EXPECT_NE(GetWindowsVersionName(), "Win32s");
+    EXPECT_EQ(line, date + "      Operatingsystem: " + RunningSystemName() + " ");
 }
 
-TEST(MainWindow, WindowsVersionNames)
+// The system's own name from its release file, without the code name in
+// brackets: "Debian GNU/Linux 12 (bookworm)" is "Debian GNU/Linux 12".
+TEST(MainWindow, SystemNameIsTheReleaseNameWithoutItsCodeName)
 {
-    struct Case {
-        int platform, major, minor;
-        const char *name;
-    };
-    const Case cases[] = {
-        {2, 3, 51, "Windows NT 3"}, {2, 4, 0, "Windows NT 4"},  {2, 5, 0, "Windows 2000"},
-        {2, 5, 1, "Windows XP"},    {2, 5, 2, "Windows XP"},    {1, 3, 0, "Windows 95"},
-        {1, 4, 0, "Windows 95"},    {1, 4, 10, "Windows 98"},   {1, 4, 90, "Windows ME"},
-        {1, 5, 90, "Windows ME"},   {1, 5, 0, "Windows 98"},    {0, 3, 10, "Win32s"},
-        {3, 5, 1, "Win32s"},        {2, 6, 1, "Windows 7"},     {2, 10, 0, "Windows 10"},
-        {2, 7, 0, "Windows NT 7"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(WindowsVersionName(c.platform, c.major, c.minor), QString::fromLatin1(c.name))
-            << c.platform << " " << c.major << "." << c.minor;
+    QString pretty;
+    for (const char *path : {"/etc/os-release", "/usr/lib/os-release"}) {
+        QFile release(QString::fromLatin1(path));
+        if (!release.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &entry : release.readAll().split('\n'))
+            if (entry.startsWith("PRETTY_NAME="))
+                pretty = QString::fromUtf8(entry.mid(12)).remove(QLatin1Char('"'));
+        break;
+    }
+    if (pretty.isEmpty())
+        GTEST_SKIP() << "the system has no release file naming it";
+    const qsizetype codeName = pretty.indexOf(QStringLiteral(" ("));
+    EXPECT_EQ(RunningSystemName(), codeName > 0 ? pretty.left(codeName) : pretty);
 }
 
 struct Entry {

@@ -100,7 +100,7 @@ void Defaults(TPassiveForm *form)
 void ExpectFields(const Member &m)
 {
     for (int n = 1; n <= 15; ++n) {
-        TEdit *field = Form30->ComponentField(n);
+        TEdit *field = Form30->NumberedField(n);
         const bool grey = n >= m.greyFrom && n <= m.greyTo;
         EXPECT_EQ(field->Text(), m.fields[n - 1]) << m.name << " Edit" << n;
         EXPECT_EQ(field->Color(), grey ? clBtnFace : clAqua) << m.name << " Edit" << n;

@@ -60,10 +60,10 @@ TEST_F(LowPass12Test, SimuAtTheDefaults)
     const QStringList expected = {"0", R10("1.35"), "0", "0", "0", R10("18.76"), "0", "0", "1000000",
                                   "1000000", "0", "1000000", R10("6.0"), R10("0.00"), "1000000"};
     for (int n = 1; n <= 15; ++n) {
-        EXPECT_EQ(Form30->ComponentField(n)->Text(), expected[n - 1]) << n;
+        EXPECT_EQ(Form30->NumberedField(n)->Text(), expected[n - 1]) << n;
         const bool grey = n >= 7 && n <= 9;
-        EXPECT_EQ(Form30->ComponentField(n)->Color(), grey ? clBtnFace : clAqua) << n;
-        EXPECT_EQ(Form30->ComponentField(n)->isEnabled(), !grey) << n;
+        EXPECT_EQ(Form30->NumberedField(n)->Color(), grey ? clBtnFace : clAqua) << n;
+        EXPECT_EQ(Form30->NumberedField(n)->isEnabled(), !grey) << n;
     }
     EXPECT_EQ(Form30->Label40->Caption(), QStringLiteral(" f-3db = 1005 Hz "));
 }

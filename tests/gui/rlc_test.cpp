@@ -59,11 +59,7 @@ TEST_F(RlcTest, SimWritesOnlyComponent1)
     EXPECT_EQ(Form30->Edit10->Text(), QStringLiteral("6.00"));
     // The speaker keeps the simulation's reset texts.
     EXPECT_EQ(Form30->Edit13->Text(), QStringLiteral("   1000000"));
-    for (int n = 1; n <= 15; ++n) {
-        const bool marked = n >= 10 && n <= 12;
-        EXPECT_EQ(Form30->ComponentField(n)->Color(), marked ? clAqua : clBtnFace) << n;
-        EXPECT_EQ(Form30->ComponentField(n)->isEnabled(), marked) << n;
-    }
+    EXPECT_TRUE(OnlySimulationFieldsMarked({10, 11, 12}));
     Form29->ScrollBar2->SetPosition(1000);
     Form29->Button1->Click();
     EXPECT_EQ(Form30->Edit12->Text(), QStringLiteral("22.52"));

@@ -3,7 +3,8 @@
 // pixel, and asks for a single one when it is done (also when a fault ends
 // the drawing early, so that what was drawn is shown). Every pixel set
 // otherwise asks the window system for a repaint of its own, which costs
-// more than the drawing itself.
+// more than the drawing itself. A hold inside another on the same picture
+// leaves the repaint to the outer one.
 #include <QWidget>
 
 class HeldRepaint {
