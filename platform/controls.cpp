@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
+#include <qdrawutil.h>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -101,6 +102,21 @@ void TSpeedButton::Click()
 {
     if (OnClick)
         OnClick();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent *event)
+{
+    if (!isChecked() && !isDown()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    // A darker face in a sunken frame, the caption moved down and right as if
+    // pressed into it.
+    QPainter painter(this);
+    const QBrush face(palette().color(QPalette::Button).darker(125));
+    qDrawWinPanel(&painter, rect(), palette(), true, &face);
+    style()->drawItemText(&painter, rect().adjusted(2, 2, -2, -2).translated(1, 1), Qt::AlignCenter, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
 }
 
 // --- TCheckBox

@@ -84,6 +84,11 @@ public:
     explicit TSpeedButton(QWidget *parent = nullptr);
     void Click();
     TNotifyEvent OnClick;
+
+protected:
+    // A button that stays down is drawn sunken: the desktop style's checked
+    // face alone can hardly be told from the others.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class TCheckBox : public QCheckBox {
