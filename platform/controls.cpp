@@ -1,14 +1,16 @@
 #include "controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
-#include <qdrawutil.h>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <qdrawutil.h>
 
 #include <utility>
 
@@ -296,6 +298,31 @@ QStringList TMemo::Lines() const
 }
 
 void TMemo::SetLines(const QStringList &lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+
+namespace {
+// A palette set on a widget passes to its children; a scroll bar in the
+// page's navy and aqua looks like part of the text.
+void KeepSystemScrollBars(QAbstractScrollArea *area)
+{
+    for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+        QPalette system = QApplication::palette(bar);
+        system.setResolveMask(~QPalette::ResolveMask(0)); // every role its own, none inherited
+        bar->setPalette(system);
+    }
+}
+} // namespace
+
+void TMemo::SetColor(TColor color)
+{
+    SetControlColor(this, color);
+    KeepSystemScrollBars(this);
+}
+
+void TMemo::SetFontColor(TColor color)
+{
+    SetControlFontColor(this, color);
+    KeepSystemScrollBars(this);
+}
 
 // --- TProgressBar
 

@@ -167,8 +167,9 @@ public:
     QStringList Lines() const;
     void SetLines(const QStringList &lines);
     void Clear() { clear(); }
-    void SetColor(TColor color) { SetControlColor(this, color); }
-    void SetFontColor(TColor color) { SetControlFontColor(this, color); }
+    // The page's colours; its scroll bars keep the system's.
+    void SetColor(TColor color);
+    void SetFontColor(TColor color);
 };
 
 class TProgressBar : public QProgressBar {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -311,6 +312,23 @@ TEST_F(Controls, PressedSpeedButtonLooksSunken)
     EXPECT_GE(grey(raised, 4, h / 2) - grey(sunken, 4, h / 2), 40);
     EXPECT_GE(grey(sunken, w - 2, h / 2) - grey(sunken, 1, h / 2), 60);
     EXPECT_GE(grey(sunken, w / 2, h - 2) - grey(sunken, w / 2, 1), 60);
+}
+
+TEST_F(Controls, ColouredMemoKeepsTheSystemsScrollBars)
+{
+    // A navy page with aqua letters, as the help pages show: its scroll bar
+    // is drawn as every other one, not in the page's colours.
+    window.setPalette(QApplication::palette());
+    TMemo plain(&window), coloured(&window);
+    coloured.SetColor(clNavy);
+    coloured.SetFontColor(clAqua);
+    for (TMemo *memo : {&plain, &coloured}) {
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setGeometry(0, 0, 120, 100);
+    }
+    const QImage expected = plain.verticalScrollBar()->grab().toImage();
+    EXPECT_EQ(coloured.verticalScrollBar()->grab().toImage(), expected);
+    EXPECT_EQ(coloured.palette().color(QPalette::Base), QColor(0, 0, 128)); // the page itself stays navy
 }
 
 } // namespace
