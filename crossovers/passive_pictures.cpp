@@ -11,6 +11,9 @@ namespace {
 constexpr int kLabelWidth = 56;
 constexpr int kLabelHeight = 14;
 constexpr int kGap = 8;
+// Blank paper between a shunt value's label and its part's body: a value
+// running into the plates or turns it names is hard to read.
+constexpr qreal kBesideBody = 6;
 
 // Series values stand just below the upper wire.
 constexpr int kWireAboveLabel = 10;
@@ -18,11 +21,17 @@ constexpr int kWireAboveLabel = 10;
 // The picture starts at `picture`'s corner; labels are given in the window.
 QPointF InPicture(const QRect &picture, QPoint client) { return QPointF(client - picture.topLeft()); }
 
-// The x of a shunt branch whose value label stands to its left: clear of the
-// label, and clear of the next label to the right, which the branch's wire
-// would otherwise cross.
-qreal ShuntX(const QRect &picture, const std::vector<LadderPart> &parts, const QPoint *speakerLabel,
-             const LadderPart &part)
+// Where a shunt branch whose value label stands to its left lies: its body
+// clear of the label. Its wire leaves the upper wire left of the next label to
+// the right, which it would otherwise cross; where that is left of the body,
+// the branch steps over to its part below that label.
+struct ShuntPlace {
+    qreal x;
+    qreal join;
+};
+
+ShuntPlace PlaceShunt(const Schematic &s, SchematicPart kind, const QRect &picture,
+                      const std::vector<LadderPart> &parts, const QPoint *speakerLabel, const LadderPart &part)
 {
     qreal limit = picture.width();
     const auto limitBy = [&](QPoint label) {
@@ -33,7 +42,9 @@ qreal ShuntX(const QRect &picture, const std::vector<LadderPart> &parts, const Q
         limitBy(other.label);
     if (speakerLabel)
         limitBy(*speakerLabel);
-    return std::min<qreal>(part.label.x() - picture.x() + kLabelWidth + kGap, limit);
+    const qreal bodyLeftOfWire = -s.PartBody(kind, {0, 0}, {0, 1}).left();
+    const qreal x = part.label.x() - picture.x() + kLabelWidth + kBesideBody + bodyLeftOfWire;
+    return {x, std::min(x, limit)};
 }
 
 // One branch across a speaker fed from an amplifier, as the Zobel and R-L-C
@@ -86,9 +97,11 @@ QImage PassiveLadderPicture(const QRect &picture, const std::vector<LadderPart> 
         const QPointF label = InPicture(picture, part.label);
         if (part.series)
             ladder.elements.push_back({kind, true, label.x() + 22, part.name});
-        else
+        else {
+            const ShuntPlace place = PlaceShunt(s, kind, picture, parts, speakerLabel, part);
             ladder.elements.push_back(
-                {kind, false, ShuntX(picture, parts, speakerLabel, part), part.name, label.y() + kLabelHeight / 2});
+                {kind, false, place.x, part.name, label.y() + kLabelHeight / 2, 0, place.join});
+        }
         keepClear(part.label);
     }
     s.DrawLadder(ladder);

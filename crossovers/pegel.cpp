@@ -1,6 +1,6 @@
 #include "pegel.h"
 
-#include "crossovers/ladder_pictures.h"
+#include "crossovers/pegel_pictures.h"
 #include "crossovers/pegel_calc.h"
 #include "platform/sysutils.h"
 

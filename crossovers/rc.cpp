@@ -1,6 +1,6 @@
 #include "rc.h"
 
-#include "crossovers/ladder_pictures.h"
+#include "crossovers/rc_pictures.h"
 #include "crossovers/rc_calc.h"
 #include "platform/sysutils.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// A value written beside a part of a circuit picture. The window description
-// gives the label its place; a text too long for it grows away from the part
-// (crossover_family_calc.h, LabelPlace), so that no value is cut off and none
-// runs into the part it names.
+// A value written beside a part of a circuit picture, or beside its caption.
+// The window description gives the label its place; a text too long for it
+// grows away from the part (crossover_family_calc.h, LabelPlace), so that no
+// value is cut off and none runs into the part it names.
 #include "crossovers/crossover_family_calc.h"
 
 #include <QRect>

@@ -10,6 +10,8 @@ constexpr int kHeight = 423;
 // Both sketches show the same cabinet in section, the baffle on the left.
 const QRectF kCabinet(120, 40, 350, 330);
 constexpr qreal kWall = 16;
+// The horn-reflex channel's inner board.
+constexpr qreal kInnerBoard = 12;
 
 void VolumeCaption(Schematic &s, qreal top)
 {
@@ -53,7 +55,7 @@ QImage HornReflexSketch()
     const qreal floor = kCabinet.bottom() - kWall;
     const QPointF boardRear(380, floor - 34);
     const QPointF boardFront(kCabinet.left() + kWall, floor - 96);
-    s.Board(boardFront, boardRear, 12);
+    s.Board(boardFront, boardRear, kInnerBoard);
     s.Cutout(QRectF(kCabinet.left() - 1, boardFront.y(), kWall + 2, floor - boardFront.y()));
     s.Line(QPointF(kCabinet.left(), boardFront.y()), boardFront);
     s.Line(QPointF(kCabinet.left(), floor), QPointF(kCabinet.left() + kWall, floor));
@@ -62,8 +64,8 @@ QImage HornReflexSketch()
 
     // A1 at the rear end of the channel, A2 at the baffle, the length along
     // the middle of the channel.
-    s.Dimension(QPointF(boardRear.x() + 12, boardRear.y() + 2), QPointF(boardRear.x() + 12, floor - 2), QString(),
-                Qt::RightEdge);
+    const QPointF a1Top(boardRear.x() + 12, boardRear.y() + 2), a1Bottom(boardRear.x() + 12, floor - 2);
+    s.Dimension(a1Top, a1Bottom, QString(), Qt::RightEdge);
     s.Dimension(QPointF(kCabinet.left() - 22, boardFront.y() + 2), QPointF(kCabinet.left() - 22, floor - 2),
                 QString(), Qt::LeftEdge);
     const QPointF midFront(kCabinet.left() + kWall + 4, (boardFront.y() + floor) / 2 + 6);
@@ -71,9 +73,20 @@ QImage HornReflexSketch()
     s.Dimension(midFront, midRear, QString(), Qt::BottomEdge);
 
     s.SetInk(s.Style().measure);
-    s.Text(QStringLiteral("A1\nAnfangsquerschnitt"), QPointF(boardRear.x() + 70, boardRear.y() - 40),
-           Qt::AlignRight | Qt::AlignBottom);
+    // The channel's entrance is too narrow for A1's caption: it stands in the
+    // box above the entrance, as low as the inner board lets it, and points
+    // to its dimension.
+    const QString a1 = QStringLiteral("A1\nAnfangsquerschnitt");
+    const qreal a1Right = kCabinet.right() - kWall - 4;
+    const qreal a1Left = s.TextRect(a1, QPointF(a1Right, 0), Qt::AlignRight | Qt::AlignTop).left();
+    const qreal boardFaceAtCaption =
+        boardFront.y() + (a1Left - boardFront.x()) / (boardRear.x() - boardFront.x()) * (boardRear.y() - boardFront.y());
+    const QRectF a1Caption =
+        s.Text(a1, QPointF(a1Right, boardFaceAtCaption - kInnerBoard - 16), Qt::AlignRight | Qt::AlignBottom);
+    s.Arrow(QPointF(a1Caption.right() - 12, a1Caption.bottom() + 3), QPointF(a1Top.x() + 4, (a1Top.y() + a1Bottom.y()) / 2));
     s.Text(QStringLiteral("A2\nEndquerschnitt"), QPointF(4, floor + kWall + 2), Qt::AlignLeft | Qt::AlignTop);
-    s.Text(QStringLiteral("Länge L"), QPointF(330, floor + kWall + 16));
+    // The length's caption above the middle of its arrow, inside the channel.
+    const QPointF lengthMiddle = (midFront + midRear) / 2;
+    s.Text(QStringLiteral("Länge L"), QPointF(lengthMiddle.x(), lengthMiddle.y() - 6), Qt::AlignHCenter | Qt::AlignBottom);
     return s.Image();
 }

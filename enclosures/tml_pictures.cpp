@@ -21,18 +21,25 @@ QImage TransmissionLineSketch(QSize size, const QRect &materialLabel, const QRec
     s.Board(QPointF(start, startTop), QPointF(end, endTop), wall);
     s.Board(QPointF(start, floor + wall), QPointF(start, startTop - wall), wall);
 
-    // Damping material along the roof and floor, leaving the middle free.
+    // Damping material along the roof and floor, leaving the middle free; it
+    // thins towards the open end.
     QPainter &p = s.Painter();
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QBrush(QColor(120, 120, 120), Qt::Dense5Pattern));
-    const qreal layer = 9;
-    p.drawPolygon(QPolygonF({QPointF(start, startTop), QPointF(end, endTop), QPointF(end, endTop + layer * 0.6),
+    const qreal layer = 9, endLayer = layer * 0.6;
+    p.drawPolygon(QPolygonF({QPointF(start, startTop), QPointF(end, endTop), QPointF(end, endTop + endLayer),
                              QPointF(start, startTop + layer)}));
-    p.drawPolygon(QPolygonF({QPointF(start, floor), QPointF(end, floor), QPointF(end, floor - layer * 0.6),
+    p.drawPolygon(QPolygonF({QPointF(start, floor), QPointF(end, floor), QPointF(end, floor - endLayer),
                              QPointF(start, floor - layer)}));
     p.restore();
-    s.Arrow(QPointF(materialLabel.center().x(), materialLabel.bottom() + 2), QPointF(materialLabel.center().x() + 10, startTop + 18));
+    // The caption's arrow ends in the middle of the roof's lining, through
+    // the roof board.
+    const qreal tipX = materialLabel.center().x() + 10;
+    const qreal along = (tipX - start) / (end - start);
+    const qreal roof = startTop + along * (endTop - startTop);
+    const qreal lining = layer + along * (endLayer - layer);
+    s.Arrow(QPointF(materialLabel.center().x(), materialLabel.bottom() + 2), QPointF(tipX, roof + lining / 2));
 
     // The driver in the closed end, radiating out of the box to the left.
     s.Cutout(QRectF(start - wall - 1, (startTop + floor) / 2 - 24, wall + 2, 48));

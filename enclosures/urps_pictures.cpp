@@ -7,8 +7,8 @@ namespace {
 // The wires, in picture pixels.
 constexpr qreal kInput = 100;    // IN, both R1 and the inverting input
 constexpr qreal kInputBridge = 40;
-constexpr qreal kFeedback = 215; // both R3
-constexpr qreal kFeedbackBridge = 312;
+constexpr qreal kFeedback = 200; // both R3
+constexpr qreal kFeedbackBridge = 294;
 constexpr qreal kNode = 244;     // the inverting input's node, where both networks meet
 constexpr qreal kOutputNode = 494;
 

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +8,9 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <qdrawutil.h>
 
 #include <utility>
 
@@ -105,6 +108,21 @@ void TSpeedButton::Click()
 {
     if (OnClick)
         OnClick();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent *event)
+{
+    if (!isChecked() && !isDown()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    // A darker face in a sunken frame, the caption moved down and right as if
+    // pressed into it.
+    QPainter painter(this);
+    const QBrush face(palette().color(QPalette::Button).darker(125));
+    qDrawWinPanel(&painter, rect(), palette(), true, &face);
+    style()->drawItemText(&painter, rect().adjusted(2, 2, -2, -2).translated(1, 1), Qt::AlignCenter, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
 }
 
 // --- TCheckBox
@@ -284,6 +302,31 @@ QStringList TMemo::Lines() const
 }
 
 void TMemo::SetLines(const QStringList &lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+
+namespace {
+// A palette set on a widget passes to its children; a scroll bar in the
+// page's navy and aqua looks like part of the text.
+void KeepSystemScrollBars(QAbstractScrollArea *area)
+{
+    for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+        QPalette system = QApplication::palette(bar);
+        system.setResolveMask(~QPalette::ResolveMask(0)); // every role its own, none inherited
+        bar->setPalette(system);
+    }
+}
+} // namespace
+
+void TMemo::SetColor(TColor color)
+{
+    SetControlColor(this, color);
+    KeepSystemScrollBars(this);
+}
+
+void TMemo::SetFontColor(TColor color)
+{
+    SetControlFontColor(this, color);
+    KeepSystemScrollBars(this);
+}
 
 // --- TProgressBar
 

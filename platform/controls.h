@@ -86,6 +86,11 @@ public:
     explicit TSpeedButton(QWidget *parent = nullptr);
     void Click();
     TNotifyEvent OnClick;
+
+protected:
+    // A button that stays down is drawn sunken: the desktop style's checked
+    // face alone can hardly be told from the others.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class TCheckBox : public QCheckBox {
@@ -164,8 +169,9 @@ public:
     QStringList Lines() const;
     void SetLines(const QStringList &lines);
     void Clear() { clear(); }
-    void SetColor(TColor color) { SetControlColor(this, color); }
-    void SetFontColor(TColor color) { SetControlFontColor(this, color); }
+    // The page's colours; its scroll bars keep the system's.
+    void SetColor(TColor color);
+    void SetFontColor(TColor color);
 };
 
 class TProgressBar : public QProgressBar {

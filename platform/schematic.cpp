@@ -23,6 +23,10 @@ constexpr qreal kImpedanceHalfWidth = 10;
 
 // Room between a part or line and the text beside it.
 constexpr qreal kTextGap = 3;
+// Room between a part and the letters of a name squeezed in above it.
+constexpr qreal kLetterGap = 2;
+// How far above its part a jogging shunt branch steps over to it.
+constexpr qreal kJogAbovePart = 8;
 
 const QColor kImpedanceFill(0xff, 0xff, 0xe0);
 const QColor kConeFill(150, 150, 150);
@@ -107,8 +111,10 @@ Schematic::~Schematic()
 
 QImage Schematic::Image()
 {
-    if (painter_.isActive())
+    if (painter_.isActive()) {
+        drawTerminals();
         painter_.end();
+    }
     return image_;
 }
 
@@ -176,13 +182,18 @@ void Schematic::Dot(QPointF at)
     painter_.restore();
 }
 
-void Schematic::Terminal(QPointF at)
+void Schematic::Terminal(QPointF at) { terminals_.push_back({at, ink_}); }
+
+void Schematic::drawTerminals()
 {
     painter_.save();
-    painter_.setPen(QPen(ink_, style_.stroke));
     painter_.setBrush(style_.paper);
-    painter_.drawEllipse(at, 3.5 * style_.partScale, 3.5 * style_.partScale);
+    for (const PendingTerminal &terminal : terminals_) {
+        painter_.setPen(QPen(terminal.ink, style_.stroke));
+        painter_.drawEllipse(terminal.at, 3.5 * style_.partScale, 3.5 * style_.partScale);
+    }
     painter_.restore();
+    terminals_.clear();
 }
 
 void Schematic::Ground(QPointF at)
@@ -393,12 +404,37 @@ QRectF Schematic::Name(const QString &text, const QRectF &body, Qt::Edge side)
     return Text(text, QPointF(body.right() + kTextGap, body.center().y()), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void Schematic::seriesName(const QString &name, const QRectF &body, qreal upper)
+{
+    const QFontMetricsF metrics(painter_.font());
+    if (body.top() - kTextGap - metrics.height() >= 0) {
+        Name(name, body, Qt::TopEdge);
+        return;
+    }
+    // A line of text has no room above the part, but its letters may have:
+    // the blank above and below them is what the picture lacks.
+    const QRectF letters = metrics.tightBoundingRect(name); // around the baseline's start
+    const qreal baseline = body.top() - kLetterGap - letters.bottom();
+    if (baseline + letters.top() >= 0) {
+        const qreal width = metrics.horizontalAdvance(name);
+        const qreal x = std::clamp<qreal>(body.center().x() - width / 2, 0, std::max<qreal>(0, Width() - width));
+        painter_.save();
+        painter_.setPen(ink_);
+        painter_.drawText(QPointF(x, baseline), name);
+        painter_.restore();
+        return;
+    }
+    // Not even the letters fit: beside the part, above the wire.
+    Text(name, QPointF(body.right() + 1, upper - 2), Qt::AlignLeft | Qt::AlignBottom);
+}
+
 std::vector<QRectF> Schematic::DrawLadder(const Ladder &ladder)
 {
     const qreal mid = (ladder.upper + ladder.lower) / 2;
     std::vector<QRectF> bodies;
     std::vector<std::pair<qreal, qreal>> gaps; // series bodies along the upper wire
     std::map<qreal, std::vector<std::pair<qreal, qreal>>> branches; // shunt bodies by branch x
+    std::map<qreal, qreal> joins; // where a jogging branch leaves the upper wire, by branch x
 
     for (const LadderElement &e : ladder.elements) {
         const qreal length = bodyLength(e.part, e.length);
@@ -413,6 +449,8 @@ std::vector<QRectF> Schematic::DrawLadder(const Ladder &ladder)
             const QPointF b(e.x, y + length / 2);
             bodies.push_back(Part(e.part, a, b, length));
             branches[e.x].emplace_back(a.y(), b.y());
+            if (e.join >= 0 && e.join != e.x)
+                joins[e.x] = e.join;
         }
     }
 
@@ -431,7 +469,14 @@ std::vector<QRectF> Schematic::DrawLadder(const Ladder &ladder)
     // Each branch: wires between its parts, junctions where it meets the wires.
     for (auto &[x, spans] : branches) {
         std::sort(spans.begin(), spans.end());
+        const auto jog = joins.find(x);
+        const qreal join = jog == joins.end() ? x : jog->second;
         qreal y = ladder.upper;
+        if (join != x) {
+            const qreal step = spans.front().first - kJogAbovePart;
+            Polyline(QPolygonF({QPointF(join, y), QPointF(join, step), QPointF(x, step)}));
+            y = step;
+        }
         for (const auto &[top, bottom] : spans) {
             if (top > y)
                 Line(QPointF(x, y), QPointF(x, top));
@@ -440,23 +485,19 @@ std::vector<QRectF> Schematic::DrawLadder(const Ladder &ladder)
         if (ladder.lower > y)
             Line(QPointF(x, y), QPointF(x, ladder.lower));
         if (x > ladder.left && x < ladder.right) {
-            Dot(QPointF(x, ladder.upper));
+            Dot(QPointF(join, ladder.upper));
             Dot(QPointF(x, ladder.lower));
         }
     }
 
-    const qreal textHeight = QFontMetricsF(painter_.font()).height();
     for (std::size_t i = 0; i < ladder.elements.size(); ++i) {
         const LadderElement &e = ladder.elements[i];
         if (e.name.isEmpty())
             continue;
-        const QRectF &body = bodies[i];
-        if (!e.series)
-            Name(e.name, body, Qt::RightEdge);
-        else if (body.top() - kTextGap - textHeight >= 0)
-            Name(e.name, body, Qt::TopEdge);
-        else // no room above the part: beside it, above the wire
-            Text(e.name, QPointF(body.right() + 1, ladder.upper - 2), Qt::AlignLeft | Qt::AlignBottom);
+        if (e.series)
+            seriesName(e.name, bodies[i], ladder.upper);
+        else
+            Name(e.name, bodies[i], Qt::RightEdge);
     }
 
     Terminal(QPointF(ladder.left, ladder.upper));

@@ -28,7 +28,8 @@
 //   value labels: nothing is drawn there.
 // - Sections: a ladder of series and shunt parts between an input and a
 //   speaker or output terminals, built from a list (DrawLadder). Several shunt
-//   parts at one x form one branch (an R-C or R-L-C branch).
+//   parts at one x form one branch (an R-C or R-L-C branch); a branch may jog
+//   around a label that stands above its part.
 // - Sketches: box walls in section (SectionBox), boards and channel walls
 //   (Board), openings cut into walls (Cutout), ports (Tube), horn contours
 //   mirrored about their axis (Contour), arrows and dimension arrows with their
@@ -93,7 +94,9 @@ struct OpAmpPins {
 
 // One part of a ladder. A series part lies in the upper wire, centred on x; a
 // shunt part lies in a branch from the upper to the lower wire at x, centred
-// on y (by default midway between the wires).
+// on y (by default midway between the wires). Where something stands above a
+// shunt part, its branch may leave the upper wire further left or right, at
+// `join`, and step over to x just above the part.
 struct LadderElement {
     SchematicPart part;
     bool series;
@@ -101,6 +104,7 @@ struct LadderElement {
     QString name;    // drawn beside the part; empty: none
     qreal y = -1;    // shunt parts only; negative: midway
     qreal length = 0; // body length along the wire; 0: the part's usual length
+    qreal join = -1;  // shunt parts only; negative: at x
 };
 
 // How a ladder ends on the right.
@@ -108,8 +112,9 @@ enum class LadderEnd { Speaker, Terminals, Open };
 
 // A ladder network between two horizontal wires: input terminals at `left`,
 // its elements in any order, and at `right` a speaker, output terminals or
-// nothing. Series names stand above their part (beside it, above the wire,
-// when the picture has no room above), shunt names to the right.
+// nothing. Series names stand centred above their part (beside it, above the
+// wire, when the picture has no room above even for their letters), shunt
+// names to the right.
 struct Ladder {
     qreal left;
     qreal right;
@@ -153,6 +158,8 @@ public:
     void Line(QPointF a, QPointF b);
     void Polyline(const QPolygonF &points);
     void Dot(QPointF at);
+    // An open circle. Terminals are drawn when the picture is handed over,
+    // over the wires that end in them, so that they stay open.
     void Terminal(QPointF at);
     // Ground symbol hanging below `at`, its lead included.
     void Ground(QPointF at);
@@ -225,6 +232,8 @@ private:
     qreal bodyLength(SchematicPart part, qreal length) const;
     QRectF localBody(SchematicPart part, qreal length) const;
     void drawBody(SchematicPart part, qreal length);
+    void drawTerminals();
+    void seriesName(const QString &name, const QRectF &body, qreal upper);
 
     SchematicStyle style_;
     QImage image_;
@@ -232,4 +241,9 @@ private:
     QColor ink_;
     LineStyle lineStyle_ = LineStyle::Solid;
     QRegion clear_;
+    struct PendingTerminal {
+        QPointF at;
+        QColor ink;
+    };
+    std::vector<PendingTerminal> terminals_;
 };

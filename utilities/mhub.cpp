@@ -14,6 +14,9 @@ TForm34::TForm34(QWidget *parent) : TForm(parent)
     SetControlColor(Edit8, clSilver);
     for (TLabel *label : {Label13, Label14, Label15, Label16, Label18, Label19, Label20, Label21})
         label->SetFontColor(clFuchsia);
+    // Kilowatts and more need more room than the designed place; the
+    // caption's dots leave it on the left.
+    power_ = ValueLabel(Label27, LabelPlace::LeftOf);
 
     Edit9->OnChange = [this] { Edit9Change(); };
     Edit7->OnChange = [this] { Edit7Change(); };
@@ -85,7 +88,7 @@ void TForm34::ComputeDynamics()
     P = AmplifierPower(X, sens);
     d = ExcursionMm(ExcursionTerm(X, k, f), Sd);
     Label17->SetCaption(Format(QStringLiteral("%1.1f mm"), {d}));
-    Label27->SetCaption(Format(QStringLiteral("%1.1f Watt"), {P}));
+    power_.SetCaption(Format(QStringLiteral("%1.1f Watt"), {P}));
 }
 
 void TForm34::PlotExcursion()

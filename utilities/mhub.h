@@ -5,6 +5,7 @@
 // plotted on the response diagram with a band at the wanted level and a
 // marker at the read-out frequency. With "SPL @ max Hub" the diagram shows
 // instead the level reached at maximum excursion.
+#include "crossovers/value_label.h"
 #include "platform/ext.h"
 #include "platform/form.h"
 #include "ui_mhub.h"
@@ -44,6 +45,7 @@ private:
     Ext k;     // box factor
     Ext Vd;    // moved air volume, cm³
     Ext P;     // amplifier power, W
+    ValueLabel power_; // P's read-out, growing to the left for large powers
     Ext d;     // excursion at f, mm
 };
 

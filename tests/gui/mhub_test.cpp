@@ -216,6 +216,46 @@ TEST_F(ExcursionTest, LevelAtMaximumExcursionReplacesTheExcursionPlot)
     EXPECT_EQ(count(clWhite), 20);
 }
 
+// Where a label draws its text, in its parent.
+QRect TextBox(const TLabel *label)
+{
+    return label->fontMetrics()
+        .boundingRect(label->contentsRect(), int(label->alignment()), label->text())
+        .translated(label->pos());
+}
+
+// The diagram's scale and axis captions stand apart: "db" under the level
+// scale and the first frequency must not read as one word.
+TEST_F(ExcursionTest, DiagramCaptionsStandApart)
+{
+    QList<TLabel *> captions = Form34->ScaleLabels();
+    const TForm34 *f = Form34;
+    captions << f->Label21 << f->Label28 << f->Label29 << f->Label30 << f->Label31 << f->Label32;
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        for (qsizetype j = i + 1; j < captions.size(); ++j) {
+            if (captions[i]->isHidden() || captions[j]->isHidden())
+                continue;
+            EXPECT_FALSE(TextBox(captions[i]).adjusted(-2, 0, 2, 0).intersects(TextBox(captions[j])))
+                << captions[i]->text().toStdString() << " and " << captions[j]->text().toStdString();
+        }
+}
+
+// The power grows with the wanted level and falls with the sensitivity:
+// kilowatts and more are shown whole, beside their caption.
+TEST_F(ExcursionTest, PowerReadOutShowsLargePowersWhole)
+{
+    const TLabel *power = Form34->Label27;
+    for (const char *sensitivity : {"88", "75", "40", "0"}) {
+        type(Form34->Edit1, QString::fromLatin1(sensitivity));
+        Form34->ScrollBar1->SetPosition(Form34->ScrollBar1->Max());
+        Form34->Button2->Click();
+        const std::string shown = power->Caption().toStdString();
+        EXPECT_GE(power->contentsRect().width(), power->fontMetrics().horizontalAdvance(power->Caption())) << shown;
+        EXPECT_TRUE(Form34->GroupBox1->contentsRect().contains(power->geometry())) << shown;
+        EXPECT_FALSE(TextBox(Form34->Label6).intersects(TextBox(power))) << shown;
+    }
+}
+
 TEST_F(ExcursionTest, TypedValuesWaitForTheNextRecalculation)
 {
     for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {

@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,12 +27,12 @@ TForm *Window(const char *name)
 
 // Inked pixels of the shown picture under `rect`, given in the parent of the
 // image control, the picture scaled to the control when it is stretched.
-int InkUnder(const TImage *image, const QRect &rect)
+int InkUnder(const TImage *image, const QRectF &rect)
 {
     const QImage &picture = image->Picture();
     const qreal sx = image->Stretch() ? qreal(picture.width()) / image->width() : 1;
     const qreal sy = image->Stretch() ? qreal(picture.height()) / image->height() : 1;
-    const QRectF mapped = QRectF(rect.translated(-image->pos())).adjusted(1, 1, -1, -1);
+    const QRectF mapped = rect.translated(-image->pos());
     const QRect r = QRectF(mapped.x() * sx, mapped.y() * sy, mapped.width() * sx, mapped.height() * sy)
                         .toAlignedRect()
                         .intersected(picture.rect());
@@ -41,9 +43,14 @@ int InkUnder(const TImage *image, const QRect &rect)
     return ink;
 }
 
-// Where each label over the picture draws its text.
+// Where each label over the picture draws its text. The text's box reaches
+// from the first letter's advance to the last one's, a line high; a value
+// reads as standing beside its part only with blank paper on either side of
+// it, and a part clipped by a label's kept-clear place ends right at the box.
+// Above and below, the line's leading is blank enough.
 void ExpectValueTextsClear(TForm *window, const char *when)
 {
+    constexpr qreal kBesideText = 2;
     const TImage *image = Control<TImage>(window, "Image1");
     ASSERT_NE(image, nullptr);
     for (TLabel *label : image->parentWidget()->findChildren<TLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -52,7 +59,7 @@ void ExpectValueTextsClear(TForm *window, const char *when)
         const QRect text = label->fontMetrics()
                                .boundingRect(label->contentsRect(), int(label->alignment()), label->text())
                                .translated(label->pos());
-        EXPECT_EQ(InkUnder(image, text), 0)
+        EXPECT_EQ(InkUnder(image, QRectF(text).adjusted(-kBesideText, 0, kBesideText, 0)), 0)
             << window->objectName().toStdString() << " " << label->objectName().toStdString() << " \""
             << label->text().toStdString() << "\" " << when;
     }
@@ -73,20 +80,29 @@ TEST(CircuitPictures, ValueTextsStandOnClearPaper)
 
 TEST(CircuitPictures, PassiveValueTextsStayClearForLowCrossovers)
 {
-    // A 20 Hz crossover into 8 ohm with a 1 mH coil gives the longest values
-    // a real design reaches ("1989.4 uF", "127.32 mH").
+    // Low crossovers give the longest values: four digits before the point
+    // from about 50 Hz into 4 ohm ("1266.1 uF"), five at 1 Hz ("42202.6 uF"),
+    // and a 20 Hz crossover into 8 ohm with a 1 mH coil gives "127.32 mH".
+    const struct {
+        int hz, tenthsOhm, microHenry;
+    } states[] = {{20, 80, 1000}, {50, 40, 0}, {1, 60, 0}, {1, 40, 0}};
     for (const char *name : {"TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25"}) {
         TForm *window = Window(name);
         ASSERT_NE(window, nullptr) << name;
-        std::vector<std::pair<TScrollBar *, int>> kept;
-        for (const auto &[bar, position] : {std::pair{"ScrollBar1", 20}, {"ScrollBar2", 80}, {"ScrollBar3", 1000}}) {
-            TScrollBar *scrollBar = Control<TScrollBar>(window, bar);
-            kept.emplace_back(scrollBar, scrollBar->Position());
-            scrollBar->SetPosition(position);
+        const std::array<TScrollBar *, 3> bars = {Control<TScrollBar>(window, "ScrollBar1"),
+                                                  Control<TScrollBar>(window, "ScrollBar2"),
+                                                  Control<TScrollBar>(window, "ScrollBar3")};
+        const std::array<int, 3> kept = {bars[0]->Position(), bars[1]->Position(), bars[2]->Position()};
+        for (const auto &state : states) {
+            bars[0]->SetPosition(state.hz);
+            bars[1]->SetPosition(state.tenthsOhm);
+            bars[2]->SetPosition(state.microHenry);
+            ExpectValueTextsClear(window, (std::to_string(state.hz) + " Hz, " + std::to_string(state.tenthsOhm) +
+                                           " tenths of an ohm")
+                                              .c_str());
         }
-        ExpectValueTextsClear(window, "at 20 Hz, 8 ohm");
-        for (const auto &[scrollBar, position] : kept)
-            scrollBar->SetPosition(position);
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            bars[i]->SetPosition(kept[i]);
     }
 }
 

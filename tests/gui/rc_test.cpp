@@ -107,6 +107,13 @@ TEST_F(RcTest, ValueLabelsShowTheirWholeTextAtTheScrollBarsEnds)
         }
 }
 
+TEST_F(RcTest, PictureFillsTheWindow)
+{
+    // A band of window colour along two edges looks like a picture cut short.
+    Form28->Show();
+    EXPECT_EQ(Form28->Image1->geometry(), QRect(0, 0, Form28->ClientWidth(), Form28->ClientHeight()));
+}
+
 TEST_F(RcTest, UsersDecimalSeparatorPrintAndClose)
 {
     SetDecimalSeparator(',');

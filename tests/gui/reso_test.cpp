@@ -5,15 +5,59 @@
 #include "enclosures/reflex.h"
 #include "enclosures/reflxhlp.h"
 #include "enclosures/reso.h"
+#include "platform/image.h"
+#include "platform/schematic.h"
 #include "platform/sysutils.h"
 
 #include <QAction>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
+
+// The bounding boxes of the 8-connected groups of pixels that `belongs` picks.
+std::vector<QRect> Strokes(const QImage &image, const std::function<bool(QRgb)> &belongs)
+{
+    std::vector<char> seen(std::size_t(image.width()) * image.height());
+    std::vector<QRect> strokes;
+    for (int y0 = 0; y0 < image.height(); ++y0)
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (seen[std::size_t(y0) * image.width() + x0] || !belongs(image.pixel(x0, y0)))
+                continue;
+            QRect box;
+            std::vector<QPoint> open{{x0, y0}};
+            seen[std::size_t(y0) * image.width() + x0] = 1;
+            while (!open.empty()) {
+                const QPoint p = open.back();
+                open.pop_back();
+                box |= QRect(p, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (!image.rect().contains(q) || seen[std::size_t(q.y()) * image.width() + q.x()] ||
+                            !belongs(image.pixel(q)))
+                            continue;
+                        seen[std::size_t(q.y()) * image.width() + q.x()] = 1;
+                        open.push_back(q);
+                    }
+            }
+            strokes.push_back(box);
+        }
+    return strokes;
+}
+
+qreal Gap(const QRect &a, const QRect &b)
+{
+    const int dx = std::max({0, a.left() - b.right(), b.left() - a.right()});
+    const int dy = std::max({0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
 
 class PortTest : public ::testing::Test {
 protected:
@@ -140,6 +184,53 @@ TEST_F(PortTest, SketchesOpenThePopUpWithOnePictureAtATime)
     EXPECT_FALSE(Form46->isVisible());
     EXPECT_FALSE(Form5->Image1->Picture().isNull());
     EXPECT_FALSE(Form5->Image2->Picture().isNull());
+}
+
+// The horn-reflex sketch's measures: arrows in their colour, and captions
+// that lie on no board and stand beside an arrow.
+TEST_F(PortTest, HornReflexCaptionsStandBesideTheirArrowsOffTheBoards)
+{
+    const QImage sketch = Form5->Image2->Picture();
+    // The same sketch in the pop-up and on the help page.
+    EXPECT_EQ(Form46->Image2->Picture(), sketch);
+    EXPECT_EQ(Form38->Image2->Picture(), sketch);
+
+    const QRgb wood = SchematicStyle::Sketch().wood.rgb();
+    const auto measure = [](QRgb c) { return qRed(c) - std::max(qGreen(c), qBlue(c)) > 60; };
+    int onWood = 0;
+    for (int y = 1; y + 1 < sketch.height(); ++y)
+        for (int x = 1; x + 1 < sketch.width(); ++x)
+            if (measure(sketch.pixel(x, y)))
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        onWood += (sketch.pixel(x + dx, y + dy) | 0xff000000u) == (wood | 0xff000000u);
+    EXPECT_EQ(onWood, 0);
+
+    // Letters are small strokes, arrows long ones; the letters, words and
+    // lines of a caption stand a few pixels apart.
+    constexpr int kLetterSize = 28;
+    constexpr qreal kWithinCaption = 10;
+    constexpr qreal kBesideArrow = 24; // about a line of text
+    std::vector<QRect> arrows, captions;
+    for (const QRect &stroke : Strokes(sketch, measure))
+        (std::max(stroke.width(), stroke.height()) >= kLetterSize ? arrows : captions).push_back(stroke);
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < captions.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < captions.size() && !merged; ++j)
+                if (Gap(captions[i], captions[j]) <= kWithinCaption) {
+                    captions[i] |= captions[j];
+                    captions.erase(captions.begin() + j);
+                    merged = true;
+                }
+    }
+    EXPECT_EQ(captions.size(), 3u); // A1, A2 and the length
+    for (const QRect &caption : captions) {
+        qreal nearest = 1e9;
+        for (const QRect &arrow : arrows)
+            nearest = std::min(nearest, Gap(caption, arrow));
+        EXPECT_LE(nearest, kBesideArrow) << "caption at " << caption.x() << "," << caption.y();
+    }
 }
 
 TEST_F(PortTest, HelpPageSwitchesBetweenVentAndHornReflex)

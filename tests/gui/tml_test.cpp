@@ -4,6 +4,7 @@
 
 #include "enclosures/tml.h"
 #include "enclosures/transhlp.h"
+#include "platform/schematic.h"
 #include "platform/sysutils.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,26 @@ TEST_F(LineTest, SketchLeavesItsCaptionsClear)
             for (int x = under.left(); x <= under.right(); ++x)
                 ASSERT_EQ(picture.pixel(x, y) | 0xff000000u, clWhite) << label->Caption().toStdString() << " at " << x << "," << y;
     }
+}
+
+// The caption's arrow ends in the damping layer that lines the roof, not on
+// the roof board above it.
+TEST_F(LineTest, MaterialArrowEndsInTheDampingLayer)
+{
+    const QImage picture = Form9->Image1->Picture();
+    const QRect label = Form9->Label10->geometry().translated(-Form9->Image1->pos());
+    const QColor wood = SchematicStyle::Sketch().wood;
+    int inkInLayer = 0;
+    for (int x = label.left(); x <= label.right(); ++x) {
+        int roof = -1; // the roof board's lowest wood in this column
+        for (int y = label.bottom() + 1; y < picture.height() / 2; ++y)
+            if (picture.pixelColor(x, y) == wood)
+                roof = y;
+        // Below the board's sloping edge lies the grey pattern of the layer.
+        for (int y = roof + 4; roof >= 0 && y <= roof + 8; ++y)
+            inkInLayer += qGray(picture.pixel(x, y)) < 60;
+    }
+    EXPECT_GT(inkInLayer, 0);
 }
 
 TEST_F(LineTest, CloseHidesAndHelpShowsThePage)

@@ -330,6 +330,21 @@ TEST_F(UrpsTest, ValueFieldsShowTheirWholeTextBesideTheirParts)
     }
 }
 
+// A name pushed back into the picture at its edge lands on its own part.
+TEST_F(UrpsTest, CircuitKeepsABorderOfPaper)
+{
+    constexpr int kBorder = 5;
+    const QImage &picture = Form10->Image1->Picture();
+    const QRect inner = picture.rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!inner.contains(x, y)) {
+                ASSERT_EQ(picture.pixel(x, y) | 0xff000000u, clWhite) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(UrpsTest, HelpPageStaysOnTopCentredOnTheMainWindow)
 {
     TForm::MainForm()->Show();

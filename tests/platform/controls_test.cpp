@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -309,6 +310,46 @@ TEST_F(Controls, ColoursAreKeptAsSet)
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(0, 255, 255));
     edit.SetColor(clBtnFace);
     EXPECT_EQ(edit.Color(), clBtnFace);
+}
+
+TEST_F(Controls, PressedSpeedButtonLooksSunken)
+{
+    // Of a row of buttons that stay down, the one that is down must show it
+    // at a glance: a face set off from the others and a sunken frame, dark
+    // along its top and left, light along its bottom and right.
+    window.setPalette(QApplication::palette());
+    TSpeedButton up(&window), down(&window);
+    for (TSpeedButton *button : {&up, &down}) {
+        button->setText(QStringLiteral("Expo"));
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setGeometry(0, 0, 43, 24);
+    }
+    down.setChecked(true);
+    const QImage raised = up.grab().toImage(), sunken = down.grab().toImage();
+    const int w = sunken.width(), h = sunken.height();
+    const auto grey = [](const QImage &image, int x, int y) { return qGray(image.pixel(x, y)); };
+    // The face, away from the text: beside it, halfway down.
+    EXPECT_GE(grey(raised, 4, h / 2) - grey(sunken, 4, h / 2), 40);
+    EXPECT_GE(grey(sunken, w - 2, h / 2) - grey(sunken, 1, h / 2), 60);
+    EXPECT_GE(grey(sunken, w / 2, h - 2) - grey(sunken, w / 2, 1), 60);
+}
+
+TEST_F(Controls, ColouredMemoKeepsTheSystemsScrollBars)
+{
+    // A navy page with aqua letters, as the help pages show: its scroll bar
+    // is drawn as every other one, not in the page's colours.
+    window.setPalette(QApplication::palette());
+    TMemo plain(&window), coloured(&window);
+    coloured.SetColor(clNavy);
+    coloured.SetFontColor(clAqua);
+    for (TMemo *memo : {&plain, &coloured}) {
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setGeometry(0, 0, 120, 100);
+    }
+    const QImage expected = plain.verticalScrollBar()->grab().toImage();
+    EXPECT_EQ(coloured.verticalScrollBar()->grab().toImage(), expected);
+    EXPECT_EQ(coloured.palette().color(QPalette::Base), QColor(0, 0, 128)); // the page itself stays navy
 }
 
 } // namespace

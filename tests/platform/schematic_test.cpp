@@ -213,6 +213,65 @@ TEST(Schematic, LadderKeepsSeriesPartsInTheWireAndItsNamesWhole)
     EXPECT_FALSE(Inked(unnamed, 60, 12)); // no dot where a series part sits
 }
 
+TEST(Schematic, SeriesNamesStandCentredOverTheirPartWhereTheirLettersFit)
+{
+    // The crossover pictures lay the series values just below the upper
+    // wire and start the picture a few pixels above it: a line of text does
+    // not fit above the part, but its letters do. A name in the corner of its
+    // part reads as belonging to the next one.
+    const struct {
+        SchematicPart part;
+        qreal upper;
+    } cases[] = {{SchematicPart::Capacitor, 18}, {SchematicPart::Capacitor, 22}, {SchematicPart::Inductor, 18},
+                 {SchematicPart::Resistor, 16}, {SchematicPart::Capacitor, 40}};
+    for (const auto &c : cases) {
+        Ladder ladder{10, 170, c.upper, 70, {{c.part, true, 60, QString()}}};
+        ladder.end = LadderEnd::Terminals;
+        Schematic plain(200, 90);
+        const QRectF body = plain.DrawLadder(ladder).front();
+        const QImage unnamed = plain.Image();
+        ladder.elements.front().name = QStringLiteral("C12");
+        Schematic named(200, 90);
+        named.DrawLadder(ladder);
+        const QRect name = Difference(unnamed, named.Image());
+        SCOPED_TRACE(testing::Message() << PartName(c.part) << " under a wire at " << c.upper);
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_NEAR(QRectF(name).center().x(), body.center().x(), 1.5);
+        EXPECT_LT(name.bottom(), body.top() - 1);
+    }
+}
+
+TEST(Schematic, ShuntBranchJogsAroundWhatStandsAboveItsPart)
+{
+    // A label right above a shunt part: the branch leaves the upper wire
+    // before the label and steps over to its part just above the body.
+    Ladder ladder{10, 190, 14, 90, {{SchematicPart::Capacitor, false, 120, QString(), 60, 0, 100}}};
+    ladder.end = LadderEnd::Terminals;
+    Schematic s(200, 100);
+    const QRectF body = s.DrawLadder(ladder).front();
+    const QImage image = s.Image();
+    EXPECT_TRUE(Inked(image, 100, 30)); // down from the upper wire at the join
+    EXPECT_FALSE(Inked(image, 120, 30));
+    EXPECT_GT(InkIn(image, QRectF(110, 20, 1, body.top() - 20)), 0); // across, above the part
+    EXPECT_TRUE(Inked(image, 120, 80));                  // on to the lower wire under the part
+    EXPECT_FALSE(Inked(image, 100, 80));
+    EXPECT_TRUE(Inked(image, 100, 11)); // the junction dot where it leaves
+}
+
+TEST(Schematic, TerminalsStayOpenWhateverIsDrawnAfterThem)
+{
+    // A wire drawn from a terminal's centre after the terminal would fill
+    // the open circle.
+    Schematic s(100, 40);
+    s.Terminal({20, 20});
+    s.Line({20, 20}, {90, 20});
+    s.Part(SchematicPart::Capacitor, {20, 20}, {60, 20});
+    const QImage image = s.Image();
+    EXPECT_FALSE(Inked(image, 20, 20));
+    EXPECT_TRUE(Inked(image, 16, 20)); // the circle
+    EXPECT_TRUE(Inked(image, 30, 20)); // the wire beyond it
+}
+
 TEST(Schematic, OpAmpMarksItsInputsWhereItsPinsAre)
 {
     for (const OpAmpInputs order : {OpAmpInputs::PlusOnTop, OpAmpInputs::MinusOnTop}) {

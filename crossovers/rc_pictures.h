@@ -1,9 +1,8 @@
 #pragma once
-// The pictures of the plain passive ladders: the six RC filters and the
-// level-lowering pad. As in every circuit picture, the window's value labels
-// lie over it and each part stands beside its label; the labels' rectangles
-// are given in the window's client area, as wide as their widest values, and
-// nothing is drawn under them.
+// The picture of the six RC filters. As in every circuit picture, the
+// window's value labels lie over it and each part stands beside its label;
+// the labels' rectangles are given in the window's client area, as wide as
+// their widest values, and nothing is drawn under them.
 #include "crossovers/rc_calc.h"
 
 #include <QImage>
@@ -19,8 +18,3 @@
 // `covered` are other controls over the picture.
 QImage RcFiltersPicture(const QRect &picture, std::span<const RcPart> parts, const std::vector<QRect> &values,
                         const std::vector<QRect> &covered);
-
-// The pad between amplifier and speaker: the series resistor above its label
-// `rs` (centred on it), the parallel resistor right of `rp`, the speaker right
-// of `re`.
-QImage LevelPadPicture(const QRect &picture, const QRect &rs, const QRect &rp, const QRect &re);

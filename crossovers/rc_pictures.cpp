@@ -1,19 +1,27 @@
-#include "ladder_pictures.h"
+#include "rc_pictures.h"
 
 #include "platform/schematic.h"
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
-// Between a value label and its part.
-constexpr qreal kLabelGap = 8;
+// Blank paper between a value label and the body of its part.
+constexpr qreal kBesideBody = 6;
 // A series part's label starts this far below the upper wire, clear of the
 // part's body.
 constexpr qreal kSeriesLabelBelowWire = 11;
-// The upper wire to the lower one.
-constexpr qreal kLadderHeight = 54;
+// The upper wire to the lower one: room for a resistor to ground beside its
+// label, which stands a line below the series labels.
+constexpr qreal kLadderHeight = 56;
+// The input terminals lie this far left of the first part, and at least this
+// far left of the widest label under the input's wire.
+constexpr qreal kInputLead = 40;
+constexpr qreal kInputBeforeLabel = 6;
+// The output terminals lie this far right of the last part.
+constexpr qreal kOutputLead = 30;
 
 QRectF InPicture(const QRect &picture, const QRect &client) { return QRectF(client.translated(-picture.topLeft())); }
 
@@ -40,26 +48,31 @@ QImage RcFiltersPicture(const QRect &picture, std::span<const RcPart> parts, con
     for (const QRect &control : covered)
         s.KeepClear(InPicture(picture, control));
 
-    // Each ladder from its parts, in the order they come.
+    // Each ladder from its parts, in the order they come. The two ladders of
+    // an order share their ends: the inputs left of their parts and of their
+    // labels, the outputs right of their last parts.
     std::map<std::pair<int, bool>, Ladder> ladders;
+    std::map<int, std::pair<qreal, qreal>> ends;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const RcPart &part = parts[i];
         const QRectF label = InPicture(picture, values[i]);
         Ladder &ladder = ladders[{part.order, part.highPass}];
         const SchematicPart kind = part.capacitor() ? SchematicPart::Capacitor : SchematicPart::Resistor;
+        qreal x;
         if (part.series) {
             ladder.upper = label.top() - kSeriesLabelBelowWire;
-            ladder.elements.push_back({kind, true, label.right() - 2, QString()});
+            x = label.right() - 2;
+            ladder.elements.push_back({kind, true, x, QString()});
         } else {
-            ladder.elements.push_back({kind, false, label.left() - kLabelGap, QString(), label.center().y()});
+            x = label.left() - kBesideBody + s.PartBody(kind, {0, 0}, {0, 1}).left();
+            ladder.elements.push_back({kind, false, x, QString(), label.center().y()});
         }
+        const qreal input = std::min(x - kInputLead, label.left() - kInputBeforeLabel);
+        const auto [known, added] = ends.emplace(part.order, std::pair{input, x + kOutputLead});
+        known->second = {std::min(known->second.first, input), std::max(known->second.second, x + kOutputLead)};
     }
     for (auto &[key, ladder] : ladders) {
-        const auto [first, last] =
-            std::minmax_element(ladder.elements.begin(), ladder.elements.end(),
-                                [](const LadderElement &a, const LadderElement &b) { return a.x < b.x; });
-        ladder.left = first->x - 40;
-        ladder.right = last->x + 30;
+        std::tie(ladder.left, ladder.right) = ends[key.first];
         ladder.lower = ladder.upper + kLadderHeight;
         ladder.end = LadderEnd::Terminals;
         s.DrawLadder(ladder);
@@ -68,24 +81,5 @@ QImage RcFiltersPicture(const QRect &picture, std::span<const RcPart> parts, con
             s.Text(QString::fromLatin1(OrderHeading(key.first)), {ladder.left - 4, ladder.upper - 18},
                    Qt::AlignLeft | Qt::AlignVCenter);
     }
-    return s.Image();
-}
-
-QImage LevelPadPicture(const QRect &picture, const QRect &rs, const QRect &rp, const QRect &re)
-{
-    Schematic s(picture.width(), picture.height());
-    const QRectF series = InPicture(picture, rs), parallel = InPicture(picture, rp), speaker = InPicture(picture, re);
-    for (const QRectF &label : {series, parallel, speaker})
-        s.KeepClear(label);
-    const qreal halfWidth = s.PartBody(SchematicPart::Resistor, {0, 0}, {0, 1}).width() / 2;
-    const Ladder ladder{
-        14,
-        speaker.right() + kLabelGap,
-        series.top() - kSeriesLabelBelowWire,
-        qreal(picture.height() - 14),
-        {{SchematicPart::Resistor, true, series.center().x(), QStringLiteral("Rs")},
-         {SchematicPart::Resistor, false, parallel.right() + kLabelGap + halfWidth, QString(), parallel.center().y()}},
-        QStringLiteral("amp")};
-    s.DrawLadder(ladder);
     return s.Image();
 }
