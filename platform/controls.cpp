@@ -267,20 +267,6 @@ void TScrollBar::SetMax(int max)
     changeInCode([&] { setMaximum(max); });
 }
 
-// --- TMemo
-
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
-
-QStringList TMemo::Lines() const
-{
-    QString all = toPlainText();
-    if (all.isEmpty())
-        return {};
-    return all.split(QLatin1Char('\n'));
-}
-
-void TMemo::SetLines(const QStringList &lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
-
 // --- TProgressBar
 
 TProgressBar::TProgressBar(QWidget *parent) : QProgressBar(parent) { setTextVisible(false); }
