@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 
 namespace {
@@ -34,6 +35,14 @@ void ApplicationInitialize()
     font.setPixelSize(11);
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Pictures beyond Qt's image allocation limit are refused as "Out of
+    // memory" by every picture reader. Qt 6.4's default of 128 MB would
+    // refuse a 45-megapixel photograph; later Qt versions allow 256 MB,
+    // which no camera's photograph reaches. A limit the user sets in
+    // QT_IMAGEIO_MAXALLOC stays.
+    if (!qEnvironmentVariableIsSet("QT_IMAGEIO_MAXALLOC"))
+        QImageReader::setAllocationLimit(256);
 }
 
 QString ApplicationTitle()

@@ -289,45 +289,6 @@ void TScrollBar::SetMax(int max)
     changeInCode([&] { setMaximum(max); });
 }
 
-// --- TMemo
-
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
-
-QStringList TMemo::Lines() const
-{
-    QString all = toPlainText();
-    if (all.isEmpty())
-        return {};
-    return all.split(QLatin1Char('\n'));
-}
-
-void TMemo::SetLines(const QStringList &lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
-
-namespace {
-// A palette set on a widget passes to its children; a scroll bar in the
-// page's navy and aqua looks like part of the text.
-void KeepSystemScrollBars(QAbstractScrollArea *area)
-{
-    for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
-        QPalette system = QApplication::palette(bar);
-        system.setResolveMask(~QPalette::ResolveMask(0)); // every role its own, none inherited
-        bar->setPalette(system);
-    }
-}
-} // namespace
-
-void TMemo::SetColor(TColor color)
-{
-    SetControlColor(this, color);
-    KeepSystemScrollBars(this);
-}
-
-void TMemo::SetFontColor(TColor color)
-{
-    SetControlFontColor(this, color);
-    KeepSystemScrollBars(this);
-}
-
 // --- TProgressBar
 
 TProgressBar::TProgressBar(QWidget *parent) : QProgressBar(parent) { setTextVisible(false); }

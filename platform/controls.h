@@ -162,16 +162,27 @@ public:
     void SetColor(TColor color) { SetControlColor(this, color); }
 };
 
+// A multi-line text field of lines (memo.cpp). A line too long to lay out
+// at once is shown in pieces, each starting a row of its own; the pieces are
+// no part of the text: Lines, a copy and a drag give the line whole, and an
+// edit where two pieces meet changes the line as the user sees it changed.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget *parent = nullptr);
+    // The lines as held: a wrapped line stays one line, and every character
+    // stays as it is.
     QStringList Lines() const;
     void SetLines(const QStringList &lines);
     void Clear() { clear(); }
     // The page's colours; its scroll bars keep the system's.
     void SetColor(TColor color);
     void SetFontColor(TColor color);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 class TProgressBar : public QProgressBar {

@@ -39,6 +39,12 @@ public:
     EOverflow() : EMathError(QStringLiteral("Floating point overflow")) {}
 };
 
+// A memory request that cannot be met, or that a limit refuses.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception(QStringLiteral("Out of memory")) {}
+};
+
 // File and stream errors (opening, reading, writing).
 class EInOutError : public Exception {
 public:

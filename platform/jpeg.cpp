@@ -1,10 +1,12 @@
 #include "jpeg.h"
 
+#include "picture.h"
 #include "sysutils.h"
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace {
@@ -46,9 +48,9 @@ void inksToRgb(JSAMPROW row, JDIMENSION width, bool inverted)
 constexpr int kNoMemory = -1;
 
 // Decodes into `picture` and returns 0, or libjpeg's message number of the
-// fault (kNoMemory when the picture is too large to hold). Between setjmp and
-// the jump back no object with a destructor may be created here: the jump
-// would skip it.
+// fault (kNoMemory when the picture is beyond the allocation limit or too
+// large to hold). Between setjmp and the jump back no object with a
+// destructor may be created here: the jump would skip it.
 int decode(const unsigned char *data, unsigned long size, QImage &picture)
 {
     jpeg_decompress_struct cinfo;
@@ -66,6 +68,12 @@ int decode(const unsigned char *data, unsigned long size, QImage &picture)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
+    // A file of a few bytes may claim gigabytes of pixels: the size is
+    // checked before libjpeg or we allocate anything for them.
+    if (!FitsImageAllocationLimit(QSize(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)))) {
+        jpeg_destroy_decompress(&cinfo);
+        return kNoMemory;
+    }
     const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     // libjpeg turns no four-ink picture into RGB: it hands out the inks,
     // which we turn into colours row by row.
@@ -103,9 +111,14 @@ QImage DecodeJpeg(const QByteArray &data)
     QImage picture;
     const int fault = decode(reinterpret_cast<const unsigned char *>(data.constData()),
                              static_cast<unsigned long>(data.size()), picture);
-    if (fault == kNoMemory)
-        throw Exception(QStringLiteral("Out of memory"));
+    // libjpeg's own buffers that could not be had are the same failed
+    // allocation as ours.
+    if (fault == kNoMemory || fault == JERR_OUT_OF_MEMORY)
+        throw EOutOfMemory();
     if (fault != 0)
         throw EJPEG(fault);
-    return picture.convertToFormat(QImage::Format_RGB32);
+    QImage shown = picture.convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull())
+        throw EOutOfMemory();
+    return shown;
 }

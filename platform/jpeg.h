@@ -20,5 +20,7 @@ private:
 
 // Decodes a whole JPEG file held in memory into a 32-bit RGB picture.
 // Grey pictures come out grey, colour ones in RGB, four-ink (CMYK) ones in
-// the RGB colours their inks print.
+// the RGB colours their inks print. A picture whose header claims more pixels
+// than the image allocation limit allows (picture.h), or one for which memory
+// runs out, raises "Out of memory" (EOutOfMemory).
 QImage DecodeJpeg(const QByteArray &data);

@@ -4,7 +4,11 @@
 #include "jpeg.h"
 #include "sysutils.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
+
+#include <new>
 
 namespace {
 
@@ -24,25 +28,27 @@ PictureFormat formatOf(const QString &extension)
 
 QImage readWithQt(const QByteArray &data, const char *format, const QString &invalidMessage)
 {
-    QImage picture;
-    if (!picture.loadFromData(data, format))
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // Qt's reader refuses a picture beyond the limit as if it were damaged;
+    // the user is told what it is.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !FitsImageAllocationLimit(claimed))
+        throw EOutOfMemory();
+    const QImage picture = reader.read();
+    if (picture.isNull())
         throw EInvalidGraphic(invalidMessage);
-    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+    const QImage shown = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                           : QImage::Format_RGB32);
+    if (shown.isNull())
+        throw EOutOfMemory();
+    return shown;
 }
 
-} // namespace
-
-QImage LoadPictureFromFile(const QString &path)
+QImage decode(PictureFormat format, const QByteArray &data)
 {
-    // The extension is what a name ends with after its last dot, as the
-    // registered formats see it: "a.tar.jpg" is a JPEG, "README" has none.
-    const QString extension = QFileInfo(path).suffix();
-    const PictureFormat format = formatOf(extension);
-    if (format == PictureFormat::Unknown)
-        throw EInvalidGraphic(Format(QStringLiteral("Unknown picture file extension (.%s)"), {extension}));
-
-    const QByteArray data = ReadWholeFile(path);
     switch (format) {
     case PictureFormat::Jpeg:
         return DecodeJpeg(data);
@@ -54,4 +60,29 @@ QImage LoadPictureFromFile(const QString &path)
         break;
     }
     return {};
+}
+
+} // namespace
+
+bool FitsImageAllocationLimit(QSize size)
+{
+    const qint64 limitMB = QImageReader::allocationLimit();
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    return limitMB <= 0 || bytes <= limitMB * 1024 * 1024;
+}
+
+QImage LoadPictureFromFile(const QString &path)
+{
+    // The extension is what a name ends with after its last dot, as the
+    // registered formats see it: "a.tar.jpg" is a JPEG, "README" has none.
+    const QString extension = QFileInfo(path).suffix();
+    const PictureFormat format = formatOf(extension);
+    if (format == PictureFormat::Unknown)
+        throw EInvalidGraphic(Format(QStringLiteral("Unknown picture file extension (.%s)"), {extension}));
+
+    try {
+        return decode(format, ReadWholeFile(path));
+    } catch (const std::bad_alloc &) {
+        throw EOutOfMemory();
+    }
 }

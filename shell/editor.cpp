@@ -3,9 +3,6 @@
 #include "platform/textpage.h"
 #include "shell/documents.h"
 
-#include <QTextBlock>
-#include <QTextDocument>
-
 TForm44 *Form44 = nullptr;
 
 TForm44::TForm44(QWidget *parent) : TForm(parent)
@@ -24,18 +21,7 @@ TForm44::TForm44(QWidget *parent) : TForm(parent)
     OnMenuClick(beenden1, [this] { beenden1Click(); });
 }
 
-QStringList TForm44::Lines() const
-{
-    // Read block by block: the document's plain text would turn no-break
-    // spaces into plain ones, and an 8-bit text must save back unchanged.
-    const QTextDocument *document = Memo1->document();
-    if (document->isEmpty())
-        return {};
-    QStringList lines;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        lines << block.text();
-    return lines;
-}
+QStringList TForm44::Lines() const { return Memo1->Lines(); }
 
 bool TForm44::OpenText(TOpenDialog &dialog, const QString &folder, QWidget *owner)
 {

@@ -26,7 +26,8 @@ public:
     bool SaveText(TSaveDialog &dialog, const QString &folder, QWidget *owner);
 
     // The memo's lines as the user typed them: a line wrapped at the memo's
-    // edge stays one line, and every character stays as it is.
+    // edge or shown in pieces stays one line, and every character stays as
+    // it is.
     QStringList Lines() const;
     // The format a save writes: that of the file opened, UTF-8 for a text
     // not read from a file.

@@ -56,6 +56,56 @@ inline QByteArray EncodeJpeg(const QImage &picture, bool grey = false)
                         [&rows](int line) { return const_cast<JSAMPROW>(rows.constScanLine(line)); });
 }
 
+// A small JPEG whose frame header claims `width` x `height` pixels, as a
+// damaged or hostile file may: under a kilobyte that would decode into
+// gigabytes. `progressive` writes a progressive file, which libjpeg decodes
+// through whole-picture buffers of its own.
+inline QByteArray JpegClaimingSize(int width, int height, bool progressive = false)
+{
+    QImage picture(16, 16, QImage::Format_RGB888);
+    picture.fill(Qt::gray);
+    QByteArray jpeg = CompressJpeg(
+        16, 16, 3, JCS_RGB, [&picture](int line) { return const_cast<JSAMPROW>(picture.constScanLine(line)); },
+        [progressive](jpeg_compress_struct &cinfo) {
+            if (progressive)
+                jpeg_simple_progression(&cinfo);
+        });
+    // The frame header follows its marker: length (2 bytes), precision (1),
+    // height (2), width (2), big-endian.
+    const qsizetype frame = jpeg.indexOf(progressive ? "\xFF\xC2" : "\xFF\xC0") + 2;
+    jpeg[frame + 3] = static_cast<char>(height >> 8);
+    jpeg[frame + 4] = static_cast<char>(height & 0xFF);
+    jpeg[frame + 5] = static_cast<char>(width >> 8);
+    jpeg[frame + 6] = static_cast<char>(width & 0xFF);
+    return jpeg;
+}
+
+// A bitmap file of a few pixels whose header claims `width` x `height`.
+inline QByteArray BitmapClaimingSize(int width, int height)
+{
+    QByteArray bitmap("BM", 2);
+    const auto little = [&bitmap](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bitmap.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    little(14 + 40 + 16, 4); // file size
+    little(0, 4);
+    little(14 + 40, 4); // where the pixels start
+    little(40, 4);      // the info header's size
+    little(static_cast<quint32>(width), 4);
+    little(static_cast<quint32>(height), 4);
+    little(1, 2);  // planes
+    little(32, 2); // bits per pixel
+    little(0, 4);  // no compression
+    little(16, 4);
+    little(2835, 4);
+    little(2835, 4);
+    little(0, 4);
+    little(0, 4);
+    bitmap.append(16, '\x40');
+    return bitmap;
+}
+
 // A picture with a colour in each quarter, so a decoded picture shows
 // whether its rows and colours came out right.
 inline QImage QuarteredPicture(int width, int height)

@@ -186,6 +186,11 @@ TEST_F(TextCommands, TextsKeepTheirBytesAndGainUtf8OnlyWhenAnEditNeedsIt)
         {"UTF-8 stays UTF-8", "W\xC3\xA4nde\r\n", nullptr, "W\xC3\xA4nde\r\n"},
         {"8-bit text edited with an umlaut", "\xE4\r\n", "\xC3\xB6", "\xE4\r\n\xF6\r\n"},
         {"8-bit text edited with omega", "\xE4\r\n", "\xCE\xA9", "\xC3\xA4\r\n\xCE\xA9\r\n"},
+        // Lines far too long to lay out at once, shown in pieces.
+        {"a long 8-bit line", QByteArray("Geh\xE4use\xA0").repeated(5000) + "\r\nkurz\r\n", nullptr,
+         QByteArray("Geh\xE4use\xA0").repeated(5000) + "\r\nkurz\r\n"},
+        {"a long UTF-8 line edited", QByteArray("W\xC3\xA4nde").repeated(5000), "\xC3\xB6",
+         QByteArray("W\xC3\xA4nde").repeated(5000) + "\r\n\xC3\xB6\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);

@@ -55,6 +55,7 @@ TEST_F(PictureCommand, FilesThatCannotBeShownAreReportedAndTheViewerKeepsItsPict
     LockFile(path("doc/locked.JPG"));
     folder.write("doc/damaged.JPG", jpeg.left(2));
     folder.write("doc/photo.png", "png");
+    folder.write("doc/huge.JPG", JpegClaimingSize(30000, 30000));
     const struct {
         const char *file;
         QString message;
@@ -63,6 +64,7 @@ TEST_F(PictureCommand, FilesThatCannotBeShownAreReportedAndTheViewerKeepsItsPict
         {"doc/locked.JPG", "Cannot open file " + path("doc/locked.JPG")},
         {"doc/damaged.JPG", "JPEG error #" + QString::number(JERR_NO_IMAGE)},
         {"doc/photo.png", "Unknown picture file extension (.png)"},
+        {"doc/huge.JPG", "Out of memory"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);

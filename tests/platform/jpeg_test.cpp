@@ -5,11 +5,16 @@
 
 #include "testfiles.h"
 
+#include <QImageReader>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include <jerror.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -146,6 +151,75 @@ TEST(JpegReader, AFileCutShortInItsPictureDataShowsWhatCouldBeDecoded)
     const QColor topLeft = picture.pixelColor(16, 16);
     EXPECT_NEAR(topLeft.red(), 255, 8);
     EXPECT_NEAR(topLeft.blue(), 0, 8);
+}
+
+// The size a header claims is looked at before anything is decoded: a
+// picture whose 32-bit pixels would exceed Qt's image allocation limit is
+// refused with the platform's message for a failed allocation.
+class JpegSizeLimit : public ::testing::Test {
+protected:
+    void TearDown() override { QImageReader::setAllocationLimit(limit); }
+    const int limit = QImageReader::allocationLimit();
+};
+
+TEST_F(JpegSizeLimit, PicturesBeyondTheImageAllocationLimitAreOutOfMemory)
+{
+    const struct {
+        int limitMB;
+        int width, height;
+        bool fits;
+    } cases[] = {
+        {1, 512, 512, true}, // 1 MB of pixels exactly
+        {1, 512, 513, false},
+        {1, 65500, 4, true}, // wide pictures count their pixels alike
+        {1, 65500, 5, false},
+        {limit, 30000, 30000, false},
+        {limit, 65500, 65500, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " within " << c.limitMB << " MB");
+        QImageReader::setAllocationLimit(c.limitMB);
+        const QByteArray claiming = JpegClaimingSize(c.width, c.height);
+        if (c.fits) {
+            EXPECT_EQ(DecodeJpeg(claiming).size(), QSize(c.width, c.height));
+            continue;
+        }
+        try {
+            DecodeJpeg(claiming);
+            ADD_FAILURE() << "decoded";
+        } catch (const Exception &error) {
+            EXPECT_EQ(error.Message(), "Out of memory");
+        }
+    }
+}
+
+// With no limit, or one the machine cannot keep, an allocation may still
+// fail: libjpeg's own buffers of a progressive file, or the picture itself.
+// Each is reported as the same failed allocation. Run in a child whose
+// address space is capped, so that nothing else goes short.
+TEST_F(JpegSizeLimit, AnAllocationThatFailsAnywayIsOutOfMemory)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool progressive : {true, false}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const QByteArray claiming = JpegClaimingSize(30000, 30000, progressive);
+        EXPECT_EXIT(
+            {
+                QImageReader::setAllocationLimit(0); // no limit
+                rlimit cap;
+                getrlimit(RLIMIT_AS, &cap);
+                cap.rlim_cur = 2048ull << 20;
+                setrlimit(RLIMIT_AS, &cap);
+                try {
+                    DecodeJpeg(claiming);
+                } catch (const Exception &error) {
+                    std::fprintf(stderr, "%s\n", error.what());
+                    std::exit(0);
+                }
+                std::exit(1);
+            },
+            ::testing::ExitedWithCode(0), "Out of memory");
+    }
 }
 
 } // namespace

@@ -79,6 +79,8 @@ TEST_F(PictureFiles, FilesThatCannotBeLoadedGiveTheirFormatsErrors)
         {"damaged.jpg", "\xFF\xD8", "JPEG error #" + QString::number(JERR_NO_IMAGE)},
         {"text.bmp", "not a bitmap", "Bitmap image is not valid"},
         {"text.ico", "not an icon", "Icon image is not valid"},
+        {"huge.jpg", JpegClaimingSize(30000, 30000), "Out of memory"},
+        {"huge.bmp", BitmapClaimingSize(9000, 9000), "Out of memory"},
     };
     for (const auto &c : cases) {
         if (!c.bytes.isEmpty()) {
@@ -87,6 +89,25 @@ TEST_F(PictureFiles, FilesThatCannotBeLoadedGiveTheirFormatsErrors)
         AsOrdinaryUser ordinary;
         EXPECT_EQ(errorOf(c.name), c.message) << c.name;
     }
+}
+
+// One limit for every reader: Qt's image allocation limit, which start-up
+// sets to 256 MB of 32-bit pixels, so that photographs of today's cameras
+// open while a header claiming more is refused before anything is decoded.
+TEST(PictureSizeLimit, PhotographsFitAndLargerClaimsDoNot)
+{
+    const struct {
+        QSize size;
+        bool fits;
+    } cases[] = {
+        {{9504, 6336}, true}, // a 61-megapixel photograph
+        {{8192, 8192}, true}, // 256 MB exactly
+        {{8192, 8193}, false},
+        {{30000, 30000}, false},
+        {{65535, 65535}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FitsImageAllocationLimit(c.size), c.fits) << c.size.width() << " x " << c.size.height();
 }
 
 } // namespace
