@@ -8,6 +8,7 @@
 #include "enclosures/reflex.h"
 #include "shell/main.h"
 
+#include <QFontInfo>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -88,6 +89,17 @@ TEST(WindowSet, OnlyTheMainWindowIsVisibleAfterStartUp)
     Form1->Show();
     for (TForm *window : WindowSet())
         EXPECT_EQ(window->isVisible(), window == Form1) << window->objectName().toStdString();
+}
+
+TEST(WindowSet, EveryWindowIsDrawnInTheFontItWasLaidOutFor)
+{
+    // "MS Sans Serif" 8 point, 11 pixels, in its free stand-in.
+    for (TForm *window : WindowSet()) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QFontInfo drawn(window->font());
+        EXPECT_EQ(drawn.family().toStdString(), "Liberation Sans");
+        EXPECT_EQ(drawn.pixelSize(), 11);
+    }
 }
 
 TEST(WindowSet, AClosedWindowIsOnlyHiddenAndShowsItsStateAgain)
