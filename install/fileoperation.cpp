@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 FileOperationDialogs &dialogs()
@@ -109,6 +111,61 @@ bool writeAll(QSaveFile &out, const QByteArray &piece)
     return true;
 }
 
+// The process's umask. The kernel tells it without changing it; where it
+// does not, it is set and put back at once (the sound may play in a thread
+// of its own, which the moment in between could touch).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QByteArray key = QByteArrayLiteral("Umask:");
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            bool ok = false;
+            const uint mask = line.startsWith(key) ? line.mid(key.size()).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return mode_t(mask);
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The source's read, write and run bits as far as the user's umask allows,
+// as a file manager's copy takes them: a source open to everyone does not
+// make an installed program or launcher that anyone may change.
+QFileDevice::Permissions permissionsForCopy(QFileDevice::Permissions source)
+{
+    const mode_t mask = currentUmask();
+    struct Bit {
+        QFileDevice::Permission permission;
+        mode_t mode;
+    };
+    static constexpr Bit bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
+    };
+    QFileDevice::Permissions copy;
+    for (const Bit &bit : bits)
+        if (source.testFlag(bit.permission) && !(mask & bit.mode))
+            copy |= bit.permission;
+    return copy;
+}
+
+// The copy is as old as its source, to the nanosecond: the replace question
+// compares the files' own dates, not the moment of the copy. Called once all
+// is written, or the last piece would make the copy new again. False, with
+// errno set, where the system refused.
+bool keepModificationTime(const QFile &in, const QSaveFile &out)
+{
+    struct stat source {};
+    if (::fstat(in.handle(), &source) != 0)
+        return false;
+    const timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+    return ::futimens(out.handle(), times) == 0;
+}
+
 struct CopyOutcome {
     std::optional<CopyProblem> problem;
     QString detail;
@@ -120,7 +177,7 @@ CopyOutcome copyContents(QWidget *owner, QFile &in, const QString &targetPath, c
     QSaveFile out(targetPath);
     if (!out.open(QIODevice::WriteOnly))
         return {CopyProblem::TargetNotWritable, out.errorString()};
-    out.setPermissions(in.permissions());
+    out.setPermissions(permissionsForCopy(in.permissions()));
 
     Progress progress(owner, QFileInfo(in.fileName()), folder);
     const qint64 total = in.size();
@@ -140,6 +197,10 @@ CopyOutcome copyContents(QWidget *owner, QFile &in, const QString &targetPath, c
         if (!progress.Report(done, total))
             return {std::nullopt, {}, true};
     }
+    if (!out.flush())
+        return {CopyProblem::WriteFailed, out.errorString()};
+    if (!keepModificationTime(in, out))
+        return {CopyProblem::WriteFailed, qt_error_string()};
     if (!out.commit())
         return {CopyProblem::WriteFailed, out.errorString()};
     return {};
@@ -167,6 +228,8 @@ QString CopyFailureText(const CopyFailure &failure)
         if (failure.targetFolder.isEmpty())
             return QStringLiteral("Cannot copy %1: there is no folder to copy it into.").arg(name);
         return QStringLiteral("Cannot copy %1: the folder %2 does not exist.").arg(name, native(failure.targetFolder));
+    case CopyProblem::TargetIsAFile:
+        return QStringLiteral("Cannot copy %1: %2 is a file, not a folder.").arg(name, native(failure.targetFolder));
     case CopyProblem::SameFile:
         return QStringLiteral("Cannot copy %1: the source and the target are the same file.").arg(native(failure.source));
     case CopyProblem::TargetNotWritable:
@@ -189,8 +252,10 @@ FileCopyResult RunFileCopy(const FileCopyRequest &request)
 
     if (!source.exists())
         return failure(CopyProblem::SourceMissing);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (folder.isEmpty() || !QFileInfo::exists(folder))
         return failure(CopyProblem::NoTargetFolder);
+    if (!QFileInfo(folder).isDir())
+        return failure(CopyProblem::TargetIsAFile);
     const QString targetPath = QDir(folder).filePath(source.fileName());
     const QFileInfo target(targetPath);
     if (sameFile(source, target))

@@ -8,8 +8,9 @@
 // The copy is written to a temporary file beside the target and renamed into
 // place only once it is complete and on disk, so a copy that fails or is
 // cancelled half-way leaves the old target, or none, never a broken file
-// under the target's name. The copy keeps the source's permissions: a copied
-// program stays runnable, a copied launcher stays trusted.
+// under the target's name. The copy keeps the source's modification time
+// and its permissions as far as the umask allows: a copied program stays
+// runnable, a copied launcher stays trusted.
 #include <QString>
 #include <QtGlobal>
 
@@ -36,6 +37,7 @@ enum class CopyProblem {
     SourceMissing,
     SourceUnreadable,
     NoTargetFolder,    // none given, or it does not exist
+    TargetIsAFile,     // a file has the target folder's name
     SameFile,          // the target is the source itself
     TargetNotWritable, // the folder refuses the new file
     WriteFailed,       // writing stopped half-way: a full disk, an I/O error

@@ -26,9 +26,14 @@ const InstalledFile installedFiles[] = {
     {LauncherFileName(), true, 80},
 };
 
-QString folderText(const QString &folder)
+// What the status line says while a file is copied into a folder; with no
+// desktop folder to copy the launcher into, it says so.
+QString copyingText(const QString &from, const QString &toFolder)
 {
-    return folder.isEmpty() ? folder : QDir::toNativeSeparators(folder + QLatin1Char('/'));
+    const QString copying = QStringLiteral("Kopiere  ") + QDir::toNativeSeparators(from);
+    if (toFolder.isEmpty())
+        return copying + QStringLiteral("   - kein Desktop-Ordner gefunden");
+    return copying + QStringLiteral("   nach ") + QDir::toNativeSeparators(toFolder + QLatin1Char('/'));
 }
 
 } // namespace
@@ -64,8 +69,7 @@ void TForm1::Button1Click()
     for (const InstalledFile &file : installedFiles) {
         const QString from = Source + QLatin1Char('/') + file.name;
         const QString to = file.onDesktop ? GetDesktopPath() : ProgramFolder();
-        ShowStatus(QStringLiteral("Kopiere  ") + QDir::toNativeSeparators(from) + QStringLiteral("   nach ")
-                   + folderText(to));
+        ShowStatus(copyingText(from, to));
         ShowProgress(file.progress);
         RunFileCopy({this, from, to});
     }

@@ -12,6 +12,13 @@ public:
     void FormCreate() override;
 
     void Button1Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // "close" stays in the middle of the client area, however wide.
+    void CentreCloseButton(int clientWidth);
 };
 
 extern TForm1 *Form1;

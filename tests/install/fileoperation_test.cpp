@@ -4,13 +4,15 @@
 
 #include <QDir>
 #include <QFile>
-
+#include <QFileInfo>
 #include <QMap>
 
 #include <csignal>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +34,38 @@ public:
 private:
     rlimit saved_{};
 };
+
+// The process's umask while this lives.
+class WithUmask {
+public:
+    explicit WithUmask(mode_t mask) : saved_(::umask(mask)) {}
+    ~WithUmask() { ::umask(saved_); }
+    WithUmask(const WithUmask &) = delete;
+    WithUmask &operator=(const WithUmask &) = delete;
+
+private:
+    mode_t saved_;
+};
+
+// The permission bits, in octal as the user reads them.
+QString ModeText(mode_t mode) { return QString::number(mode, 8); }
+QString ModeText(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? ModeText(status.st_mode & 07777)
+                                                                       : QStringLiteral("<missing>");
+}
+
+QString TimeText(const timespec &time)
+{
+    return QStringLiteral("%1.%2 s").arg(time.tv_sec).arg(time.tv_nsec, 9, 10, QLatin1Char('0'));
+}
+QString ModificationTime(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? TimeText(status.st_mtim)
+                                                                       : QStringLiteral("<missing>");
+}
 
 // Each file of a folder with its contents.
 QMap<QString, QByteArray> Snapshot(const QString &folder)
@@ -58,6 +92,7 @@ protected:
 
 TEST_F(FileOperation, CopyKeepsContentsAndPermissionsAndReportsItsProgress)
 {
+    const WithUmask usual(022);
     ASSERT_TRUE(QFile::setPermissions(Program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                      | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
                                                      | QFile::ExeOther));
@@ -79,6 +114,44 @@ TEST_F(FileOperation, CopyKeepsContentsAndPermissionsAndReportsItsProgress)
     EXPECT_TRUE(Dialogs().replaceQuestions.isEmpty());
 }
 
+struct ModeCase {
+    mode_t source;
+    mode_t umask;
+    mode_t copy;
+};
+
+// As a file manager copies: the copy is as old as its source, so that the
+// replace question compares the files' own dates, and it takes the source's
+// permissions only as far as the user's umask allows (root's too).
+TEST_F(FileOperation, CopyKeepsTheSourcesTimeAndTakesItsModeMaskedByTheUmask)
+{
+    // 2001-02-03 04:05:06.123456789 UTC
+    const timespec built{981173106, 123456789};
+    const ModeCase cases[] = {
+        {0777, 022, 0755},
+        {0777, 077, 0700},
+        {0755, 027, 0750},
+        {0640, 0, 0640},
+        {04755, 022, 0755}, // a copied program does not run as its source's owner
+    };
+    for (const ModeCase &c : cases) {
+        SCOPED_TRACE(QStringLiteral("source %1, umask %2").arg(ModeText(c.source), ModeText(c.umask)).toStdString());
+        MakeFreshFolders();
+        WriteFile(Program(), program);
+        ASSERT_EQ(::chmod(QFile::encodeName(Program()).constData(), c.source), 0);
+        const timespec times[2] = {{0, UTIME_OMIT}, built};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Program()).constData(), times, 0), 0);
+        {
+            const WithUmask mask(c.umask);
+            EXPECT_EQ(RunFileCopy({nullptr, Program(), Desktop()}), FileCopyResult::Copied);
+        }
+        EXPECT_EQ(ModeText(Copied()), ModeText(c.copy));
+        EXPECT_EQ(ModificationTime(Copied()), ModificationTime(Program()));
+        EXPECT_EQ(ModificationTime(Copied()), TimeText(built));
+        EXPECT_EQ(ReadFile(Copied()), program);
+    }
+}
+
 struct FailureCase {
     const char *name;
     QString from; // below the source folder
@@ -87,6 +160,7 @@ struct FailureCase {
     CopyProblem problem;
     bool withoutOverride = false; // root would write anyway
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    const char *message = nullptr; // the error dialog's text, where it matters here; %1 the folder
 };
 
 TEST_F(FileOperation, FailuresAreReportedOnceAndLeaveTheFolderAsItWas)
@@ -100,9 +174,11 @@ TEST_F(FileOperation, FailuresAreReportedOnceAndLeaveTheFolderAsItWas)
     const FailureCase cases[] = {
         {"missing source", "/absent", "/Desktop", keepOldCopy, CopyProblem::SourceMissing},
         {"no folder given", "/zelk_qrn", "", {}, CopyProblem::NoTargetFolder},
-        {"folder missing", "/zelk_qrn", "/nowhere", {}, CopyProblem::NoTargetFolder},
+        {"folder missing", "/zelk_qrn", "/nowhere", {}, CopyProblem::NoTargetFolder, false, RLIM_INFINITY,
+         "Cannot copy zelk_qrn: the folder %1 does not exist."},
         {"folder is a file", "/zelk_qrn", "/Desktop/zelk_qrn",
-         [](const QString &, const QString &folder) { WriteFile(folder, "old"); }, CopyProblem::NoTargetFolder},
+         [](const QString &, const QString &folder) { WriteFile(folder, "old"); }, CopyProblem::TargetIsAFile, false,
+         RLIM_INFINITY, "Cannot copy zelk_qrn: %1 is a file, not a folder."},
         {"copy onto itself", "/zelk_qrn", "/../source", {}, CopyProblem::SameFile},
         {"unreadable source", "/zelk_qrn", "/Desktop",
          [&](const QString &source, const QString &folder) {
@@ -146,6 +222,9 @@ TEST_F(FileOperation, FailuresAreReportedOnceAndLeaveTheFolderAsItWas)
         EXPECT_EQ(failure.targetFolder, folder);
         EXPECT_TRUE(CopyFailureText(failure).contains(QFileInfo(from).fileName()))
             << CopyFailureText(failure).toStdString();
+        if (c.message) {
+            EXPECT_EQ(CopyFailureText(failure), QString::fromUtf8(c.message).arg(folder));
+        }
         EXPECT_EQ(Snapshot(QFileInfo(folder).isDir() ? folder : Home()), before);
     }
 }

@@ -134,7 +134,11 @@ int main(int argc, char **argv)
             Dialogs().replaceQuestions.append(question);
             return Dialogs().replaceAnswer;
         },
-        [](const CopyFailure &failure) { Dialogs().failures.append(failure); },
+        [](const CopyFailure &failure) {
+            Dialogs().failures.append(failure);
+            if (Dialogs().onFailure)
+                Dialogs().onFailure(failure);
+        },
         [](qint64 done, qint64 total) { return !Dialogs().onProgress || Dialogs().onProgress(done, total); },
     });
     SetErrorSink([](const QString &, const QString &message) { ADD_FAILURE() << message.toStdString(); });

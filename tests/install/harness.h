@@ -24,6 +24,8 @@ struct DialogLog {
     bool replaceAnswer = false;
     // Runs on every progress report; the default goes on.
     std::function<bool(qint64 done, qint64 total)> onProgress;
+    // Runs on every error report, after it is logged.
+    std::function<void(const CopyFailure &)> onFailure;
 };
 DialogLog &Dialogs();
 

@@ -5,6 +5,7 @@
 
 #include "install/instll.h"
 #include "install/sound.h"
+#include "platform/inifile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -183,9 +184,9 @@ TEST_F(Installer, TroubleIsReportedAndTheRunStillEnds)
          {}},
         {"program folder's name taken by a file",
          [](const QString &, const QString &home) { WriteFile(home + QStringLiteral("/ZELK!"), "x"); },
-         {{QStringLiteral("zelk_qrn"), CopyProblem::NoTargetFolder},
-          {QStringLiteral("qv.ini"), CopyProblem::NoTargetFolder},
-          {QStringLiteral("info.txt"), CopyProblem::NoTargetFolder}},
+         {{QStringLiteral("zelk_qrn"), CopyProblem::TargetIsAFile},
+          {QStringLiteral("qv.ini"), CopyProblem::TargetIsAFile},
+          {QStringLiteral("info.txt"), CopyProblem::TargetIsAFile}},
          {},
          launcher},
     };
@@ -212,6 +213,52 @@ TEST_F(Installer, TroubleIsReportedAndTheRunStillEnds)
         EXPECT_EQ(FolderEntries(Desktop()), c.desktop);
         ExpectFinished();
     }
+}
+
+TEST_F(Installer, WithoutADesktopTheStatusLineSaysSo)
+{
+    PutReleaseFiles();
+    ASSERT_TRUE(QDir(Desktop()).removeRecursively());
+    QStringList statusAtFailure;
+    Dialogs().onFailure = [&](const CopyFailure &) { statusAtFailure << Form1->Label1->Caption(); };
+
+    Form1->Button1->Click();
+
+    EXPECT_EQ(statusAtFailure, QStringList{QStringLiteral("Kopiere  ") + Source()
+                                           + QStringLiteral("/zelk_qrn.desktop   - kein Desktop-Ordner gefunden")});
+    ExpectFinished();
+}
+
+// What the build puts beside the program is a complete set: the installer,
+// started there, copies it without a word of complaint.
+TEST_F(Installer, InstallsTheSetTheBuildPutBesideTheProgram)
+{
+    const QString build = QStringLiteral(ZELK_BUILD_FOLDER);
+    ASSERT_TRUE(QDir::setCurrent(build));
+    CreateWindow();
+
+    Form1->Button1->Click();
+
+    EXPECT_TRUE(Dialogs().failures.isEmpty());
+    ExpectFinished();
+    EXPECT_EQ(FolderEntries(ProgramFolderPath()), programFiles);
+    EXPECT_EQ(FolderEntries(Desktop()), launcher);
+
+    // The settings file holds the defaults, written as the program writes them.
+    const QString installedSettings = ProgramFolderPath() + QStringLiteral("/qv.ini");
+    const TIniFile installed(installedSettings);
+    EXPECT_EQ(installed.ReadInteger(QStringLiteral("parameter"), QStringLiteral("id"), -1), 0);
+    EXPECT_EQ(installed.ReadInteger(QStringLiteral("parameter"), QStringLiteral("hc"), -1), 4);
+    TIniFile fresh(Home() + QStringLiteral("/fresh.ini"));
+    fresh.WriteInteger(QStringLiteral("parameter"), QStringLiteral("id"), 0);
+    fresh.WriteInteger(QStringLiteral("parameter"), QStringLiteral("hc"), 4);
+    EXPECT_EQ(ReadFile(installedSettings), ReadFile(fresh.FileName()));
+
+    // The window sends the user to the info text in the folder it lists.
+    EXPECT_TRUE(Form1->Memo1->toPlainText().contains(QStringLiteral("info.txt in this folder")));
+    const QByteArray info = ReadFile(build + QStringLiteral("/info.txt"));
+    EXPECT_EQ(ReadFile(ProgramFolderPath() + QStringLiteral("/info.txt")), info);
+    EXPECT_TRUE(info.contains("~/ZELK!"));
 }
 
 TEST_F(Installer, QuitEndsTheProgram)

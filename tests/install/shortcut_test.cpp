@@ -62,7 +62,7 @@ TEST_F(ShortcutCopier, OpensAtItsDesignedPlace)
     EXPECT_EQ(Form1->pos(), QPoint(197, 123));
 }
 
-TEST_F(ShortcutCopier, ALongPathWidensTheWindow)
+TEST_F(ShortcutCopier, ALongPathWidensTheWindowAndCloseStaysCentred)
 {
     const QString deep = Source() + QStringLiteral("/a-rather-long-folder-name/and-another-long-folder-name");
     ASSERT_TRUE(QDir().mkpath(deep));
@@ -71,6 +71,8 @@ TEST_F(ShortcutCopier, ALongPathWidensTheWindow)
     const int right = Form1->Label1->mapTo(Form1, QPoint(Form1->Label1->width(), 0)).x();
     EXPECT_LE(right, Form1->width());
     EXPECT_GE(Form1->width(), 246);
+    const int buttonCentre = Form1->Button1->mapTo(Form1, Form1->Button1->rect().center()).x();
+    EXPECT_NEAR(buttonCentre, Form1->width() / 2, 1) << "window width " << Form1->width();
 }
 
 TEST_F(ShortcutCopier, CloseEndsTheProgram)
