@@ -5,7 +5,6 @@
 #include "platform/sysutils.h"
 
 #include <QDir>
-#include <QLayout>
 #include <QSaveFile>
 #include <QTextDocument>
 
@@ -55,9 +54,7 @@ TForm8::TForm8(QWidget *parent) : TForm(parent)
     }
     // The client area is 772 x 605; the picture reaches beyond its right edge,
     // where the drawing has nothing left to show.
-    layout()->activate();
-    setFixedSize(772, 605 + height() - centralWidget()->height());
-    layout()->activate();
+    SetClientSize(772, 605);
 
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };

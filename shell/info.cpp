@@ -2,9 +2,6 @@
 
 #include "shell/info_picture.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 TForm4 *Form4 = nullptr;
 
 namespace {
@@ -33,7 +30,8 @@ TForm4::TForm4(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     SetBorderStyle(TBorderStyle::bsNone);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetPosition(TPosition::poMainFormCenter);
     // Three pixels of the window's maroon frame the picture.
     SetColor(clMaroon);
 
@@ -49,24 +47,6 @@ TForm4::TForm4(QWidget *parent) : TForm(parent)
     Label4->OnClick = [this] { Label4Click(); };
     Label6->OnClick = [this] { Label6Click(); };
     Label8->OnClick = [this] { Label6Click(); };
-}
-
-void TForm4::showEvent(QShowEvent *event)
-{
-    // Centred over the main window wherever that stands, kept on the screen.
-    if (const TForm *main = TForm::MainForm(); main && main != this) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(main->frameGeometry().center());
-        if (const QScreen *screen = main->screen()) {
-            const QRect room = screen->availableGeometry();
-            frame.moveRight(std::min(frame.right(), room.right()));
-            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-            frame.moveLeft(std::max(frame.left(), room.left()));
-            frame.moveTop(std::max(frame.top(), room.top()));
-        }
-        move(frame.topLeft());
-    }
-    TForm::showEvent(event);
 }
 
 void TForm4::Image1Click() { Close(); }

@@ -4,7 +4,9 @@
 #include "gui/harness.h"
 
 #include "enclosures/reflex.h"
-#include "shell/designedpositions.h"
+#include "enclosures/urpshlp.h"
+#include "shell/info.h"
+#include "platform/designedpositions.h"
 #include "shell/main.h"
 
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 // Readable failure messages for points.
@@ -98,6 +101,43 @@ TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
         EXPECT_EQ(window->frameGeometry().topLeft(), w.designed);
         window->Hide();
     }
+}
+
+TEST(Placement, WindowsCentredOnTheMainWindowOpenOverItsCentreFrameIncluded)
+{
+    Form1->Show();
+    ASSERT_TRUE(waitFor([] { return Form1->OpeningCounter() == 350; }));
+    Form1->SetHeight(340); // as the opening animation leaves it
+    ASSERT_TRUE(waitFor([] { return Form1->Height() == 340; }));
+    for (TForm *window : {static_cast<TForm *>(Form40), static_cast<TForm *>(Form4)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        // Qt does not always learn a window's frame again when it is shown
+        // again; the window manager draws the same frame every time, so the
+        // frame seen at the first showing stands for the later ones.
+        std::optional<QMargins> frame;
+        for (const QPoint mainAt : {QPoint(0, 0), QPoint(300, 200), QPoint(700, 600)}) {
+            Form1->move(mainAt);
+            ASSERT_TRUE(waitFor([&] { return framed(Form1) && Form1->frameGeometry().topLeft() == mainAt; }));
+            if (!frame) {
+                showOnScreen(window);
+                const QRect outer = window->frameGeometry();
+                const QRect inner = window->geometry();
+                frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+            } else {
+                window->Show();
+                ASSERT_TRUE(waitFor([&] { return window->windowHandle()->isExposed(); }));
+                settle();
+            }
+            // Before its first frame it is placed with the frame it will get
+            // estimated: a few pixels may be amiss.
+            const QPoint offset = window->geometry().marginsAdded(*frame).center() - Form1->frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 3) << mainAt.x() << "," << mainAt.y();
+            window->Hide();
+            settle();
+        }
+    }
+    Form1->Hide();
 }
 
 TEST(Placement, TheBoxWindowIsAsTallAtStartAsAfterSwitchingBackToVented)
