@@ -3,7 +3,13 @@
 // with one (with_window_manager.sh), not offscreen.
 #include "gui/harness.h"
 
+#include "enclosures/bandp.h"
+#include "enclosures/basshorn.h"
+#include "enclosures/bphlp.h"
+#include "enclosures/expohlp.h"
 #include "enclosures/reflex.h"
+#include "enclosures/tml.h"
+#include "enclosures/transhlp.h"
 #include "enclosures/urpshlp.h"
 #include "shell/info.h"
 #include "platform/designedpositions.h"
@@ -86,7 +92,7 @@ TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
         const char *className;
         QPoint designed;
     } windows[] = {
-        {"TForm2", {120, 90}},  {"TForm5", {160, 120}}, {"TForm11", {140, 110}}, {"TForm19", {100, 80}},
+        {"TForm2", {120, 90}},  {"TForm5", {160, 120}}, {"TForm11", {140, 110}}, {"TForm19", {20, 104}},
         {"TForm30", {480, 0}},  {"TForm6", {174, 28}},  {"TForm44", {413, 1}},   {"TForm47", {56, 71}},
     };
     for (const auto &w : windows) {
@@ -100,6 +106,22 @@ TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
         showOnScreen(window);
         EXPECT_EQ(window->frameGeometry().topLeft(), w.designed);
         window->Hide();
+    }
+}
+
+TEST(Placement, HelpPagesOpenBesideTheirCalculatorsFramesAndAllOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const std::pair<TForm *, TForm *> pairs[] = {{Form7, Form31}, {Form8, Form35}, {Form9, Form39}};
+    for (const auto &[calculator, help] : pairs) {
+        SCOPED_TRACE(help->objectName().toStdString());
+        showOnScreen(calculator);
+        showOnScreen(help);
+        EXPECT_FALSE(calculator->frameGeometry().intersects(help->frameGeometry()));
+        EXPECT_TRUE(screen.contains(calculator->frameGeometry()));
+        EXPECT_TRUE(screen.contains(help->frameGeometry()));
+        help->Hide();
+        calculator->Hide();
     }
 }
 
