@@ -6,7 +6,6 @@
 #include "platform/image.h"
 #include "platform/sysutils.h"
 
-#include <QLayout>
 
 #include <utility>
 #include <vector>
@@ -99,7 +98,6 @@ TForm30::TForm30(QWidget *parent) : TForm(parent)
     OnMenuClick(drucken1, [this] { drucken1Click(); });
     OnMenuClick(schliessen1, [this] { schliessen1Click(); });
 
-    layout()->activate(); // lays out the menu bar first, so the fit counts it once
     FitToContents();
 }
 

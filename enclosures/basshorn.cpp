@@ -7,7 +7,6 @@
 #include "platform/textpage.h"
 
 #include <QDir>
-#include <QLayout>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -56,9 +55,7 @@ TForm8::TForm8(QWidget *parent) : TForm(parent)
     }
     // The client area is 772 x 605; the picture reaches beyond its right edge,
     // where the drawing has nothing left to show.
-    layout()->activate();
-    setFixedSize(772, 605 + height() - centralWidget()->height());
-    layout()->activate();
+    SetClientSize(772, 605);
 
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };

@@ -4,7 +4,6 @@
 #include "enclosures/ghp_pictures.h"
 #include "platform/sysutils.h"
 
-#include <QLayout>
 
 TForm11 *Form11 = nullptr;
 
@@ -21,8 +20,6 @@ TForm11::TForm11(QWidget *parent) : TForm(parent)
     CheckBox1->OnClick = [this] { CheckBox1Click(); };
     Edit5->OnChange = [this] { Edit5Change(); };
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
-    // The client area is not laid out before the window is first shown.
-    layout()->activate();
     FitToContents();
 }
 

@@ -8,9 +8,6 @@ class TForm40 : public TForm, public Ui::TForm40 {
     Q_OBJECT
 public:
     explicit TForm40(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 extern TForm40 *Form40;

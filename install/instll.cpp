@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLayout>
 
 TForm1 *Form1 = nullptr;
 
@@ -43,13 +42,9 @@ QString ProgramFolder() { return QDir::homePath() + QStringLiteral("/ZELK!"); }
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    // Its frame opens where it was designed, not where the window manager
-    // would put it.
-    SetFramePosition(QPoint(191, 111));
     Label1->SetAutoSize(true);
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
-    layout()->activate();
     FitToContents();
 }
 

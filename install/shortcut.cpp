@@ -4,20 +4,14 @@
 #include "install/fileoperation.h"
 
 #include <QDir>
-#include <QLayout>
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    // Its frame opens where it was designed, not where the window manager
-    // would put it.
-    SetFramePosition(QPoint(197, 123));
     Label1->SetAutoSize(true);
     Button1->OnClick = [this] { Button1Click(); };
-    // The client area is not laid out before the window is first shown.
-    layout()->activate();
 }
 
 void TForm1::FormCreate()

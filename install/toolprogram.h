@@ -1,7 +1,8 @@
 #pragma once
 // The program block both installation tools share: the tool's one window is
-// the main window; its creation handler runs before it is shown, and the
-// program ends when it closes.
+// the main window, placed where it was designed; its creation handler runs
+// before it is shown, and the program ends when it closes.
+#include "platform/designedpositions.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ template <class Window> int RunInstallationTool(int argc, char *argv[], Window *
     ApplicationInitialize();
 
     reference = new Window();
+    PlaceAsDesigned(reference);
     TForm::SetMainForm(reference);
     RunFromEventLoop([&reference] { reference->FormCreate(); });
     reference->Show();

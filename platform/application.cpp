@@ -23,15 +23,18 @@ ErrorSink &sink()
 void ApplicationInitialize()
 {
     // The windows name the fonts of the desktop they were designed on. Free
-    // look-alikes with the same widths stand in for them, named here so that
-    // no system configuration decides: otherwise "ZELK!" may come out in any
-    // script font the system finds first.
+    // look-alikes with the same widths stand in for them, named here, once,
+    // so that no system configuration decides: otherwise "ZELK!" may come out
+    // in any script font the system finds first, and the dialog font in the
+    // system's default face, wide enough to push values out of their places.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
 
-    // The windows are laid out at fixed positions for an 8-point dialog font.
-    QFont font = QApplication::font();
+    // The windows are laid out at fixed positions for their dialog font,
+    // "MS Sans Serif" 8 point: 11 pixels on the desktop they were designed on.
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -13,8 +13,9 @@
 using TNotifyEvent = std::function<void()>;
 
 // Sets up the running QApplication the way the windows were designed for:
-// their small dialog font, free stand-ins for the fonts they name ("Comic
-// Sans MS", "MS Sans Serif"), and an event loop that only the main window
+// their small dialog font "MS Sans Serif", the free stand-ins for the fonts
+// they name ("Comic Sans MS", "MS Sans Serif"; windows name the designed
+// family and get its stand-in), and an event loop that only the main window
 // ends.
 void ApplicationInitialize();
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -29,8 +30,20 @@ void TForm::SetColor(TColor color)
 void TForm::SetBorderStyle(TBorderStyle style)
 {
     borderStyle_ = style;
+    applyWindowFlags();
+    resizeWindow(width(), height());
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    formStyle_ = style;
+    applyWindowFlags();
+}
+
+void TForm::applyWindowFlags()
+{
     Qt::WindowFlags flags = Qt::Window;
-    switch (style) {
+    switch (borderStyle_) {
     case TBorderStyle::bsSizeable:
         break;
     case TBorderStyle::bsSingle:
@@ -47,8 +60,9 @@ void TForm::SetBorderStyle(TBorderStyle style)
         flags |= Qt::FramelessWindowHint;
         break;
     }
+    if (formStyle_ == TFormStyle::fsStayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
-    resizeWindow(width(), height());
 }
 
 void TForm::resizeWindow(int width, int height)
@@ -148,6 +162,10 @@ bool TForm::event(QEvent *event)
 
 void TForm::Show()
 {
+    // Each time the program shows it: not when it is shown already, nor when
+    // the window system shows it again after minimising.
+    if (position_ == TPosition::poMainFormCenter && !isVisible())
+        centreOnMainForm();
     show();
     raise();
     activateWindow();
@@ -170,8 +188,50 @@ void TForm::SetWidth(int width)
     resizeWindow(std::max(1, width - frame.left() - frame.right()), height());
 }
 
-int TForm::ClientWidth() const { return centralWidget() ? centralWidget()->width() : width(); }
-int TForm::ClientHeight() const { return centralWidget() ? centralWidget()->height() : height(); }
+int TForm::menuBarHeight() const
+{
+    const QWidget *bar = menuWidget();
+    if (!bar || bar->isHidden())
+        return 0;
+    const int wrapped = bar->heightForWidth(std::max(width(), bar->minimumWidth()));
+    return wrapped >= 0 ? wrapped : bar->sizeHint().height();
+}
+
+int TForm::ClientHeight() const { return height() - menuBarHeight(); }
+
+void TForm::SetClientSize(int width, int height)
+{
+    pendingOuterWidth_ = pendingOuterHeight_ = 0;
+    resizeWindow(width, height + menuBarHeight());
+}
+
+void TForm::centreOnMainForm()
+{
+    const TForm *main = MainForm();
+    if (!main || main == this)
+        return;
+    // Hidden, a window may not know its frame (before it was first framed,
+    // and again after some hidings): the window manager will give it one
+    // like the main window's.
+    const bool frameUnknown = frameMargins().isNull() && borderStyle_ != TBorderStyle::bsNone;
+    const QMargins expected = frameUnknown ? main->frameMargins() : QMargins();
+    QRect frame = frameGeometry().marginsAdded(expected);
+    frame.moveCenter(main->frameGeometry().center());
+    if (const QScreen *screen = main->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), room.right()));
+        frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+        frame.moveLeft(std::max(frame.left(), room.left()));
+        frame.moveTop(std::max(frame.top(), room.top()));
+    }
+    // The window is hidden: Qt gives the native window the widget's place as
+    // it maps it, whatever was asked of the native window before. A move is
+    // the frame's place, but for a native window without a known frame,
+    // where it is the client area's.
+    frameCorner_ = frame.topLeft();
+    const bool takenForClientArea = testAttribute(Qt::WA_WState_Created) && frameUnknown;
+    move(frame.topLeft() + (takenForClientArea ? QPoint(expected.left(), expected.top()) : QPoint()));
+}
 
 void TForm::FitToContents()
 {

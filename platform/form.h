@@ -22,6 +22,18 @@ enum class TBorderStyle {
     bsNone,       // no frame, no title bar, fixed size
 };
 
+// How a window stands among the program's others.
+enum class TFormStyle {
+    fsNormal,
+    fsStayOnTop, // above the program's other windows, also when it is not active
+};
+
+// Where a window opens.
+enum class TPosition {
+    poDesigned,       // at the left and top of its description (PlaceAsDesigned)
+    poMainFormCenter, // centred on the main window each time Show shows it, kept on the screen
+};
+
 class TForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -36,9 +48,15 @@ public:
     void SetColor(TColor color);
     TColor Color() const { return color_; }
 
-    // Sets the frame; call it while building the window, before it is shown.
+    // Set the frame and the style while building the window, before it is
+    // shown; either may come first.
     void SetBorderStyle(TBorderStyle style);
     TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TFormStyle FormStyle() const { return formStyle_; }
+
+    void SetPosition(TPosition position) { position_ = position; }
+    TPosition Position() const { return position_; }
 
     // Shows the window modeless and brings it to the front; it keeps its state.
     void Show();
@@ -55,8 +73,12 @@ public:
     // Puts the frame's top-left corner, title bar included, at a point of the
     // screen: a window's designed left and top.
     void SetFramePosition(const QPoint &topLeft);
-    int ClientWidth() const;
+    // The client area: the whole window inside its frame but the menu bar;
+    // a status bar is part of it. Its size holds before the window is first
+    // laid out as well.
+    int ClientWidth() const { return width(); }
     int ClientHeight() const;
+    void SetClientSize(int width, int height);
     // Sizes the window to the controls of its client area (auto-size).
     void FitToContents();
 
@@ -74,6 +96,12 @@ protected:
 
 private:
     static void keepSystemColours(QWidget *menuBar);
+    // The window flags that give the frame and the style.
+    void applyWindowFlags();
+    // The height the menu bar takes at the window's width, as the layout
+    // gives it: a menu bar too narrow for its menus wraps.
+    int menuBarHeight() const;
+    void centreOnMainForm();
     // Every change of size made by the program goes through here, so that a
     // fixed-size window stays fixed at its new size, and a shown window keeps
     // its frame where it is.
@@ -92,6 +120,8 @@ private:
     int pendingOuterWidth_ = 0;
     int pendingOuterHeight_ = 0;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
+    TFormStyle formStyle_ = TFormStyle::fsNormal;
+    TPosition position_ = TPosition::poDesigned;
     static TForm *mainForm_;
 };
 

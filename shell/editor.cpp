@@ -8,10 +8,8 @@ TForm44 *Form44 = nullptr;
 TForm44::TForm44(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    // The client area below the menu bar holds 601 x 689 pixels.
-    resize(601, 689 + menuBar()->sizeHint().height());
     SetBorderStyle(TBorderStyle::bsToolWindow);
-    move(413, 1);
+    SetClientSize(601, 689);
 
     StyleTextPage(Memo1);
 

@@ -120,7 +120,6 @@ TForm6::TForm6(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     SetBorderStyle(TBorderStyle::bsDialog);
-    move(174, 28);
 
     StyleTextPage(Memo1);
 

@@ -14,9 +14,6 @@ public:
     void Label4Click();
     // Also serves the clicks on Label8.
     void Label6Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 extern TForm4 *Form4;

@@ -13,9 +13,8 @@ QString SettingsFileName() { return QDir::current().absoluteFilePath(QStringLite
 TForm47::TForm47(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    move(56, 71);
     SetBorderStyle(TBorderStyle::bsDialog);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    SetFormStyle(TFormStyle::fsStayOnTop);
     SetColor(clBtnFace);
     ColorBox1->SetSelected(clNavy);
 

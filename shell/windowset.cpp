@@ -1,6 +1,6 @@
 #include "windowset.h"
 
-#include "shell/designedpositions.h"
+#include "platform/designedpositions.h"
 
 #include "shell/main.h"
 #include "shell/geschl.h"
@@ -55,18 +55,10 @@ QList<TForm *> &createdWindows()
     return windows;
 }
 
-// A window opens where it was designed: its description's left and top are
-// those of its frame. Windows without one are left to the window manager.
-void placeAsDesigned(TForm *window)
-{
-    if (const auto position = DesignedPosition(QString::fromLatin1(window->metaObject()->className())))
-        window->SetFramePosition(*position);
-}
-
 template <class Window> void CreateForm(Window *&reference)
 {
     reference = new Window();
-    placeAsDesigned(reference);
+    PlaceAsDesigned(reference);
     createdWindows().append(reference);
     if (!TForm::MainForm())
         TForm::SetMainForm(reference);
@@ -141,7 +133,7 @@ void ReplaceWindow(TForm *old, TForm *fresh)
     const qsizetype at = createdWindows().indexOf(old);
     if (at < 0 || fresh == old)
         return;
-    placeAsDesigned(fresh);
+    PlaceAsDesigned(fresh);
     createdWindows()[at] = fresh;
     if (TForm::MainForm() == old)
         TForm::SetMainForm(fresh);

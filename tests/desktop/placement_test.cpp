@@ -3,8 +3,16 @@
 // with one (with_window_manager.sh), not offscreen.
 #include "gui/harness.h"
 
+#include "enclosures/bandp.h"
+#include "enclosures/basshorn.h"
+#include "enclosures/bphlp.h"
+#include "enclosures/expohlp.h"
 #include "enclosures/reflex.h"
-#include "shell/designedpositions.h"
+#include "enclosures/tml.h"
+#include "enclosures/transhlp.h"
+#include "enclosures/urpshlp.h"
+#include "shell/info.h"
+#include "platform/designedpositions.h"
 #include "shell/main.h"
 
 #include <QElapsedTimer>
@@ -15,6 +23,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 // Readable failure messages for points.
@@ -83,7 +92,7 @@ TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
         const char *className;
         QPoint designed;
     } windows[] = {
-        {"TForm2", {120, 90}},  {"TForm5", {160, 120}}, {"TForm11", {140, 110}}, {"TForm19", {100, 80}},
+        {"TForm2", {120, 90}},  {"TForm5", {160, 120}}, {"TForm11", {140, 110}}, {"TForm19", {20, 104}},
         {"TForm30", {480, 0}},  {"TForm6", {174, 28}},  {"TForm44", {413, 1}},   {"TForm47", {56, 71}},
     };
     for (const auto &w : windows) {
@@ -98,6 +107,59 @@ TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
         EXPECT_EQ(window->frameGeometry().topLeft(), w.designed);
         window->Hide();
     }
+}
+
+TEST(Placement, HelpPagesOpenBesideTheirCalculatorsFramesAndAllOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const std::pair<TForm *, TForm *> pairs[] = {{Form7, Form31}, {Form8, Form35}, {Form9, Form39}};
+    for (const auto &[calculator, help] : pairs) {
+        SCOPED_TRACE(help->objectName().toStdString());
+        showOnScreen(calculator);
+        showOnScreen(help);
+        EXPECT_FALSE(calculator->frameGeometry().intersects(help->frameGeometry()));
+        EXPECT_TRUE(screen.contains(calculator->frameGeometry()));
+        EXPECT_TRUE(screen.contains(help->frameGeometry()));
+        help->Hide();
+        calculator->Hide();
+    }
+}
+
+TEST(Placement, WindowsCentredOnTheMainWindowOpenOverItsCentreFrameIncluded)
+{
+    Form1->Show();
+    ASSERT_TRUE(waitFor([] { return Form1->OpeningCounter() == 350; }));
+    Form1->SetHeight(340); // as the opening animation leaves it
+    ASSERT_TRUE(waitFor([] { return Form1->Height() == 340; }));
+    for (TForm *window : {static_cast<TForm *>(Form40), static_cast<TForm *>(Form4)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        // Qt does not always learn a window's frame again when it is shown
+        // again; the window manager draws the same frame every time, so the
+        // frame seen at the first showing stands for the later ones.
+        std::optional<QMargins> frame;
+        for (const QPoint mainAt : {QPoint(0, 0), QPoint(300, 200), QPoint(700, 600)}) {
+            Form1->move(mainAt);
+            ASSERT_TRUE(waitFor([&] { return framed(Form1) && Form1->frameGeometry().topLeft() == mainAt; }));
+            if (!frame) {
+                showOnScreen(window);
+                const QRect outer = window->frameGeometry();
+                const QRect inner = window->geometry();
+                frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+            } else {
+                window->Show();
+                ASSERT_TRUE(waitFor([&] { return window->windowHandle()->isExposed(); }));
+                settle();
+            }
+            // Before its first frame it is placed with the frame it will get
+            // estimated: a few pixels may be amiss.
+            const QPoint offset = window->geometry().marginsAdded(*frame).center() - Form1->frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 3) << mainAt.x() << "," << mainAt.y();
+            window->Hide();
+            settle();
+        }
+    }
+    Form1->Hide();
 }
 
 TEST(Placement, TheBoxWindowIsAsTallAtStartAsAfterSwitchingBackToVented)

@@ -298,26 +298,37 @@ TEST_F(TextCommands, DruckenPrintsTheViewerOnOnePage)
 
 TEST(TextViewer, LooksAsDesigned)
 {
-    TForm44 fresh; // as created, before any command ran
-    EXPECT_EQ(fresh.objectName(), "TForm44");
-    EXPECT_EQ(fresh.Caption(), "  Text viewer/editor");
-    EXPECT_EQ(fresh.BorderStyle(), TBorderStyle::bsToolWindow);
-    EXPECT_EQ(fresh.pos(), QPoint(413, 1));
-    EXPECT_EQ(fresh.width(), 601);
-    EXPECT_EQ(fresh.height() - fresh.menuBar()->sizeHint().height(), 689);
-    EXPECT_TRUE(fresh.Lines().isEmpty());
-    EXPECT_EQ(fresh.Memo1->palette().color(QPalette::Base), QColor(0, 0, 128));
-    EXPECT_EQ(fresh.Memo1->palette().color(QPalette::Text), QColor(0, 255, 255));
-    EXPECT_TRUE(fresh.Memo1->font().bold());
-    EXPECT_FALSE(fresh.Memo1->isReadOnly());
-    EXPECT_EQ(fresh.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(fresh.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    TForm44 *fresh = FreshWindow(Form44); // as start-up creates it, before any command ran
+    EXPECT_EQ(fresh->objectName(), "TForm44");
+    EXPECT_EQ(fresh->Caption(), "  Text viewer/editor");
+    EXPECT_EQ(fresh->BorderStyle(), TBorderStyle::bsToolWindow);
+    EXPECT_EQ(fresh->frameGeometry().topLeft(), QPoint(413, 1));
+    EXPECT_EQ(fresh->ClientWidth(), 601);
+    EXPECT_EQ(fresh->ClientHeight(), 689);
+    EXPECT_TRUE(fresh->Lines().isEmpty());
+    EXPECT_EQ(fresh->Memo1->palette().color(QPalette::Base), QColor(0, 0, 128));
+    EXPECT_EQ(fresh->Memo1->palette().color(QPalette::Text), QColor(0, 255, 255));
+    EXPECT_TRUE(fresh->Memo1->font().bold());
+    EXPECT_FALSE(fresh->Memo1->isReadOnly());
+    EXPECT_EQ(fresh->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(fresh->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     QStringList entries;
-    for (QAction *entry : fresh.Datei1->actions())
+    for (QAction *entry : fresh->Datei1->actions())
         entries << entry->text() + (entry->isEnabled() ? "" : " (greyed)");
-    EXPECT_EQ(fresh.Datei1->title(), "Datei");
+    EXPECT_EQ(fresh->Datei1->title(), "Datei");
     EXPECT_EQ(entries, (QStringList{"öffnen", "speichern (greyed)", "drucken", "beenden"}));
+
+    // Shown, the memo fills the client area from the menu bar down to the
+    // status line at its bottom, and the window keeps its place.
+    fresh->Show();
+    EXPECT_EQ(fresh->ClientHeight(), 689);
+    EXPECT_EQ(fresh->Memo1->mapTo(fresh, QPoint(0, 0)), QPoint(0, fresh->menuBar()->height()));
+    EXPECT_EQ(fresh->Memo1->width(), 601);
+    EXPECT_EQ(fresh->Memo1->height() + fresh->StatusBar1->height(), 689);
+    EXPECT_EQ(fresh->StatusBar1->geometry().bottom(), fresh->height() - 1);
+    EXPECT_EQ(fresh->frameGeometry().topLeft(), QPoint(413, 1));
+    fresh->Hide();
 }
 
 } // namespace

@@ -91,13 +91,16 @@ TEST_F(PictureCommand, CancelChangesNothingButTheRememberedDirectory)
 
 TEST(ImageViewer, LooksAsDesigned)
 {
-    TForm3 fresh;
-    EXPECT_EQ(fresh.objectName(), "TForm3");
-    EXPECT_EQ(fresh.Caption(), "  Bildbetrachter");
-    EXPECT_EQ(fresh.BorderStyle(), TBorderStyle::bsSizeable);
-    EXPECT_EQ(fresh.Color(), clSilver);
-    EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(fresh.Image1->Picture().isNull());
+    TForm3 *fresh = FreshWindow(Form3); // as start-up creates it, before any command ran
+    EXPECT_EQ(fresh->objectName(), "TForm3");
+    EXPECT_EQ(fresh->Caption(), "  Bildbetrachter");
+    EXPECT_EQ(fresh->BorderStyle(), TBorderStyle::bsSizeable);
+    EXPECT_EQ(fresh->Color(), clSilver);
+    EXPECT_TRUE(fresh->Image1->Picture().isNull());
+    // Whenever it is shown, it fills the screen.
+    fresh->Show();
+    EXPECT_TRUE(fresh->windowState() & Qt::WindowMaximized);
+    fresh->Hide();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shell/main.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -67,18 +68,20 @@ TEST_F(AboutWindow, YellowTextsStandAtTheirPlacesInTheirFontsAndFitThePicture)
     const struct {
         TLabel *label;
         const char *caption;
+        const char *drawnIn; // the free stand-in of the font the text names
         int pixelSize;
         QPoint pos;
     } cases[] = {
-        {Form4->Label4, "ZELK! QRN", 64, {35, 18}},
-        {Form4->Label5, "================================================", 13, {12, 88}},
-        {Form4->Label6, "ZELK! is a easy to use program for loudspeaker -", 13, {32, 100}},
-        {Form4->Label8, " developement", 13, {152, 114}},
+        {Form4->Label4, "ZELK! QRN", "Comic Neue", 64, {35, 18}},
+        {Form4->Label5, "================================================", "Liberation Sans", 13, {12, 88}},
+        {Form4->Label6, "ZELK! is a easy to use program for loudspeaker -", "Liberation Sans", 13, {32, 100}},
+        {Form4->Label8, " developement", "Liberation Sans", 13, {152, 114}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(c.label->Caption(), QString::fromLatin1(c.caption));
         EXPECT_EQ(c.label->pos(), c.pos); // within the picture
+        EXPECT_EQ(QFontInfo(c.label->font()).family().toStdString(), c.drawnIn);
         EXPECT_EQ(c.label->font().pixelSize(), c.pixelSize);
         EXPECT_TRUE(c.label->font().bold());
         EXPECT_EQ(c.label->palette().color(QPalette::WindowText), QColor(255, 255, 0));

@@ -347,11 +347,15 @@ TEST_F(UrpsTest, CircuitKeepsABorderOfPaper)
 
 TEST_F(UrpsTest, HelpPageStaysOnTopCentredOnTheMainWindow)
 {
-    TForm::MainForm()->Show();
+    TForm *main = TForm::MainForm();
+    const int designedHeight = main->Height();
+    main->SetHeight(340); // as the opening animation leaves it: there is room around its centre
+    main->Show();
     Form10->Hilfe1->trigger();
     EXPECT_TRUE(Form40->windowFlags() & Qt::WindowStaysOnTopHint);
-    const QPoint offset = Form40->frameGeometry().center() - TForm::MainForm()->frameGeometry().center();
+    const QPoint offset = Form40->frameGeometry().center() - main->frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2);
+    main->SetHeight(designedHeight);
     EXPECT_EQ(Form40->Memo1->Lines().mid(2, 4),
               (QStringList{"  URPS (Under Resonance Principle Subwoofer)", "",
                            "    -  10-20% of nominal enclosurevolume (Qtc 1.5-2.0) !!!!",

@@ -8,6 +8,7 @@
 #include "enclosures/reflex.h"
 #include "shell/main.h"
 
+#include <QFontInfo>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,17 @@ TEST(WindowSet, OnlyTheMainWindowIsVisibleAfterStartUp)
         EXPECT_EQ(window->isVisible(), window == Form1) << window->objectName().toStdString();
 }
 
+TEST(WindowSet, EveryWindowIsDrawnInTheFontItWasLaidOutFor)
+{
+    // "MS Sans Serif" 8 point, 11 pixels, in its free stand-in.
+    for (TForm *window : WindowSet()) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QFontInfo drawn(window->font());
+        EXPECT_EQ(drawn.family().toStdString(), "Liberation Sans");
+        EXPECT_EQ(drawn.pixelSize(), 11);
+    }
+}
+
 TEST(WindowSet, AClosedWindowIsOnlyHiddenAndShowsItsStateAgain)
 {
     TForm *window = WindowSet().at(6);
@@ -135,6 +147,101 @@ TEST(WindowSet, StartUpResultsReadInTheUsersSeparator)
     Form19->Button1->Click(); // "Simu" at the defaults
     EXPECT_EQ(Form30->Label40->Caption(), QStringLiteral(" f-3db = 1005 Hz "));
     EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+// Where the windows open. Offscreen they have no frame: the frame a window
+// manager adds is allowed for (openbox: a 20-pixel title bar, 1-pixel edges
+// and a handle at the bottom of sizeable windows).
+const QMargins kFrame(1, 20, 1, 5);
+
+TForm *windowNamed(const char *className)
+{
+    for (TForm *window : WindowSet())
+        if (window->objectName() == QLatin1String(className))
+            return window;
+    ADD_FAILURE() << className << " is not in the window set";
+    return nullptr;
+}
+
+// The frame of a window as it opens at its designed place, with its real size.
+QRect openingFrame(const TForm *window) { return QRect(window->pos(), window->size().grownBy(kFrame)); }
+
+// The windows that open at a place of their own: not those centred on the
+// main window when shown, nor the image viewer, which fills the screen.
+QList<TForm *> windowsWithAPlace()
+{
+    QList<TForm *> placed;
+    for (TForm *window : WindowSet())
+        if (window->Position() == TPosition::poDesigned && !window->windowState().testFlag(Qt::WindowMaximized))
+            placed << window;
+    return placed;
+}
+
+TEST(Places, TheDesignedPlacesOfTheMainSettingsTextAndFormulaWindowsHold)
+{
+    const struct {
+        const char *className;
+        QPoint corner;
+    } cases[] = {{"TForm1", {0, 0}}, {"TForm6", {174, 28}}, {"TForm44", {413, 1}}, {"TForm47", {56, 71}}};
+    for (const auto &c : cases)
+        EXPECT_EQ(windowNamed(c.className)->frameGeometry().topLeft(), c.corner) << c.className;
+}
+
+TEST(Places, NoTwoWindowsOpenAtTheSamePlace)
+{
+    // Any of them may be shown together with any other.
+    const QList<TForm *> windows = windowsWithAPlace();
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        for (qsizetype j = i + 1; j < windows.size(); ++j)
+            EXPECT_NE(windows[i]->pos(), windows[j]->pos())
+                << windows[i]->objectName().toStdString() << " and " << windows[j]->objectName().toStdString();
+}
+
+TEST(Places, EveryWindowOpensWhollyOnA1280By1024Screen)
+{
+    for (TForm *window : windowsWithAPlace())
+        EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(openingFrame(window)))
+            << window->objectName().toStdString() << " " << openingFrame(window).right() << ","
+            << openingFrame(window).bottom();
+}
+
+TEST(Places, HelpPagesOpenBesideTheCalculatorTheyExplain)
+{
+    const struct {
+        const char *calculator;
+        const char *help;
+    } pairs[] = {{"TForm7", "TForm31"}, {"TForm8", "TForm35"}, {"TForm9", "TForm39"}};
+    for (const auto &p : pairs) {
+        SCOPED_TRACE(p.help);
+        const QRect calculator = openingFrame(windowNamed(p.calculator));
+        const QRect help = openingFrame(windowNamed(p.help));
+        EXPECT_FALSE(calculator.intersects(help));
+        EXPECT_TRUE(calculator.marginsAdded(QMargins(16, 16, 16, 16)).intersects(help)) << "not beside it";
+    }
+}
+
+TEST(Places, CrossoverWindowsCascadeInTheOrderOfTheirMenu)
+{
+    const std::vector<std::vector<const char *>> families = {
+        {"TForm12", "TForm13", "TForm14", "TForm15", "TForm16", "TForm17"},
+        {"TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25"},
+    };
+    for (const auto &family : families)
+        for (std::size_t i = 1; i < family.size(); ++i) {
+            const QPoint before = windowNamed(family[i - 1])->pos();
+            const QPoint next = windowNamed(family[i])->pos();
+            // Each title bar stays in sight below the one before.
+            EXPECT_GE(next.y() - before.y(), kFrame.top()) << family[i];
+            EXPECT_GT(next.x(), before.x()) << family[i];
+        }
+}
+
+TEST(Places, WindowsThatFeedTheSimulationOpenClearOfIt)
+{
+    const int simulationLeft = openingFrame(Form30).left();
+    for (const char *name : {"TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25",
+                             "TForm26", "TForm29"})
+        EXPECT_LT(openingFrame(windowNamed(name)).right(), simulationLeft) << name;
 }
 
 // A window whose creation handler stops half-way.

@@ -4,6 +4,7 @@
 // desktop and settings folder that the environment points to, never the
 // user's real ones; the file operation's dialogs are answered here.
 #include "install/fileoperation.h"
+#include "platform/designedpositions.h"
 #include "platform/form.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,7 @@ protected:
     {
         DeleteWindow();
         reference = new Window();
+        PlaceAsDesigned(reference);
         TForm::SetMainForm(reference);
         reference->FormCreate();
     }

@@ -1,6 +1,7 @@
 // How the application is set up for the windows: the fonts they name.
 #include "platform/application.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <gtest/gtest.h>
@@ -30,6 +31,15 @@ TEST(Application, TheFontsTheWindowsNameAreDrawnInTheirFreeLookAlikes)
         EXPECT_EQ(drawn.bold(), c.bold);
         EXPECT_FALSE(drawn.italic());
     }
+}
+
+TEST(Application, TheDefaultFontIsTheDialogFontTheWindowsWereLaidOutFor)
+{
+    // "MS Sans Serif" 8 point on a 96 dpi desktop: 11 pixels.
+    const QFontInfo drawn(QApplication::font());
+    EXPECT_EQ(drawn.family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(drawn.pixelSize(), 11);
+    EXPECT_FALSE(drawn.bold());
 }
 
 } // namespace
