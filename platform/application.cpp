@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QMessageBox>
 
+#include <new>
+
 namespace {
 
 ErrorSink &sink()
@@ -58,6 +60,12 @@ void SetErrorSink(ErrorSink newSink) { sink() = std::move(newSink); }
 void ShowException(const std::exception &error) noexcept
 {
     try {
+        // A memory request that failed anywhere reads as the one the picture
+        // readers refuse, not as the library's name for it.
+        if (dynamic_cast<const std::bad_alloc *>(&error)) {
+            sink()(ApplicationTitle(), EOutOfMemory().Message());
+            return;
+        }
         const auto *own = dynamic_cast<const Exception *>(&error);
         sink()(ApplicationTitle(), own ? own->Message() : QString::fromLocal8Bit(error.what()));
     } catch (...) {

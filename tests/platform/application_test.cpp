@@ -1,10 +1,14 @@
-// How the application is set up for the windows: the fonts they name.
+// How the application is set up for the windows: the fonts they name, and
+// how errors reach the user.
 #include "platform/application.h"
+#include "platform/exceptions.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 
@@ -43,3 +47,16 @@ TEST(Application, TheDefaultFontIsTheDialogFontTheWindowsWereLaidOutFor)
 }
 
 } // namespace
+
+// A handler whose memory request fails shows the error box's message for it,
+// as a picture refused by the allocation limit does, not a library's name
+// for the failure.
+TEST(Application, AFailedAllocationIsShownAsOutOfMemory)
+{
+    QStringList shown;
+    SetErrorSink([&shown](const QString &, const QString &message) { shown << message; });
+    RunFromEventLoop([] { throw std::bad_alloc(); });
+    RunFromEventLoop([] { throw EOutOfMemory(); });
+    SetErrorSink(nullptr);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Out of memory"), QStringLiteral("Out of memory")}));
+}
