@@ -23,8 +23,9 @@ run_build() { # label build-dir
       awk -F, -v l="$label" '$1 ~ /^"BM_/ {gsub(/"/, "", $1); print l, $1, $4}' >>"$results"
   done
   for _ in 1 2 3 4 5; do
-    "$dir/startup_time" 2>/dev/null | awk -v l="$label" '{print l, "StartUp", $4 * 1000}' >>"$results"
-    "$dir/startup_time" --bare 2>/dev/null | awk -v l="$label" '{print l, "BareQtWindow", $5 * 1000}' >>"$results"
+    "$dir/startup_time" 2>/dev/null |
+      awk -v l="$label" '{print l, "StartUpMainWindowShown", $4 * 1000; print l, "StartUpInputHandled", $13 * 1000}' >>"$results"
+    "$dir/startup_time" --bare 2>/dev/null | awk -v l="$label" '{print l, "StartUpBareQtWindow", $5 * 1000}' >>"$results"
   done
 }
 
