@@ -20,7 +20,7 @@ void VolumeCaption(Schematic &s, qreal top)
 
 } // namespace
 
-QImage VentBoxSketch()
+static QImage DrawVentBoxSketch()
 {
     Schematic s(kWidth, kHeight, SchematicStyle::Sketch());
     s.SectionBox(kCabinet, kWall);
@@ -40,7 +40,7 @@ QImage VentBoxSketch()
     return s.Image();
 }
 
-QImage HornReflexSketch()
+static QImage DrawHornReflexSketch()
 {
     Schematic s(kWidth, kHeight, SchematicStyle::Sketch());
     s.SectionBox(kCabinet, kWall);
@@ -76,4 +76,17 @@ QImage HornReflexSketch()
     s.Text(QStringLiteral("A2\nEndquerschnitt"), QPointF(4, floor + kWall + 2), Qt::AlignLeft | Qt::AlignTop);
     s.Text(QStringLiteral("Länge L"), QPointF(330, floor + kWall + 16));
     return s.Image();
+}
+
+// Three windows show each sketch, all at creation: drawn once, shared.
+QImage VentBoxSketch()
+{
+    static const QImage sketch = DrawVentBoxSketch();
+    return sketch;
+}
+
+QImage HornReflexSketch()
+{
+    static const QImage sketch = DrawHornReflexSketch();
+    return sketch;
 }
