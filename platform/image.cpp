@@ -186,7 +186,12 @@ TCanvas *TImage::Canvas()
         } else {
             bitmap_.fill(Qt::white);
         }
-        canvas_ = new TCanvas(bitmap_, [this] { update(); });
+        // A window that holds back its repaints while it draws (thousands of
+        // points per plot) should not pay for asking each time.
+        canvas_ = new TCanvas(bitmap_, [this] {
+            if (updatesEnabled())
+                update();
+        });
         coverWithBitmap();
     }
     return canvas_;
