@@ -56,6 +56,16 @@ void BM_HornStepWithTableShown(benchmark::State &state)
     Steps(state, Form8->ScrollBar2, 30, 31, [] { Form8->CheckBox3->SetChecked(true); });
 }
 
+// The same for a horn short enough to be drawn: the default one, 219 cm.
+void BM_DrawnHornStepWithTableShown(benchmark::State &state)
+{
+    Form8->Show();
+    Form8->SpeedButton2->click();
+    Form8->ScrollBar1->SetPosition(2340);
+    Form8->ScrollBar2->SetPosition(55);
+    Steps(state, Form8->ScrollBar2, 55, 56, [] { Form8->CheckBox3->SetChecked(true); });
+}
+
 // Dragging on: the table is already off.
 void BM_HornStep(benchmark::State &state)
 {
@@ -101,6 +111,7 @@ void BM_SubwooferC2Step(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_HornStepWithTableShown)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK(BM_DrawnHornStepWithTableShown)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 BENCHMARK(BM_HornStep)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 BENCHMARK(BM_HornCalculateWithTable)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 BENCHMARK(BM_SubwooferReadOutStep)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
