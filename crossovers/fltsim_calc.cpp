@@ -56,7 +56,7 @@ template <class T> struct Phasor {
 
 // Angles are ArcTan of imaginary over real, the principal value: the
 // curves rely on it, so no four-quadrant angle here. The magnitude is the
-// square root, which the sweep takes nine times per step; it agrees with
+// square root, which the sweep takes seven times per step; it agrees with
 // Power(x, 0.5) to the last bits of extended precision.
 template <class T> Phasor<T> FromRectangular(T re, T im)
 {

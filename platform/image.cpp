@@ -30,8 +30,6 @@ public:
         if (contains(x, y))
             line(y)[x] = rgb;
     }
-    int width() const { return width_; }
-    int height() const { return height_; }
 
 private:
     QRgb *first_;
