@@ -124,8 +124,18 @@ Ext Ln10()
 // Round for the diagram's coordinates, which the bounds keep small: to the
 // nearest integer, halves to even, in the rounding mode the program always
 // runs in. The sweep rounds up to four times per step, so it skips the
-// platform's saving and restoring of the mode.
-int Nearest(Ext v) { return static_cast<int>(std::lrint(v.value())); }
+// platform's saving and restoring of the mode; on x86 it issues the FPU's
+// store-as-integer in place, which is all the C library's lrint does there.
+int Nearest(long double v)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    long long n;
+    asm("fistpll %0" : "=m"(n) : "t"(v) : "st");
+    return static_cast<int>(n);
+#else
+    return static_cast<int>(std::lrint(v));
+#endif
+}
 
 // The frequency of a step and the two factors of the reactances that depend
 // on it alone.
@@ -294,7 +304,7 @@ int FilterSweepIndex(int frequency)
 
 int FilterColumn(int i, bool hfMode)
 {
-    const int x = Nearest(1.125L * Ext(i) + 10);
+    const int x = Nearest((1.125L * Ext(i) + 10).value());
     return hfMode ? x - 523 : x;
 }
 

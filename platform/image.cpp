@@ -57,6 +57,11 @@ void fillClipped(QImage &bitmap, int left, int top, int right, int bottom, TColo
         return;
     }
     const Pixels pixels(bitmap);
+    if (left == right) { // a grid line down the picture: one pixel a row
+        for (int y = top; y <= bottom; ++y)
+            pixels.line(y)[left] = rgb;
+        return;
+    }
     for (int y = top; y <= bottom; ++y) {
         QRgb *line = pixels.line(y);
         std::fill(line + left, line + right + 1, rgb);
