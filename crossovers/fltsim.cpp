@@ -28,15 +28,7 @@ public:
     {
     }
 
-    void Cross(int x, int y, TColor color) override
-    {
-        // Two short lines give exactly the five pixels of the cross.
-        canvas_->Pen.Color = color;
-        canvas_->MoveTo(x - 1, y);
-        canvas_->LineTo(x + 2, y);
-        canvas_->MoveTo(x, y - 1);
-        canvas_->LineTo(x, y + 2);
-    }
+    void Cross(int x, int y, TColor color) override { canvas_->Cross(x, y, color); }
 
     void MarkerHit(Ext f) override
     {
@@ -137,9 +129,14 @@ void TForm30::WriteComponentField(int component, Quantity quantity, const QStrin
 
 void TForm30::MarkComponent(int component, bool inUse)
 {
+    // Every hand-over marks all fifteen fields, mostly as they already are:
+    // a colour set again costs Qt a palette resolution per field.
+    const TColor color = inUse ? clAqua : clBtnFace;
     for (Quantity q : {Quantity::R, Quantity::L, Quantity::C}) {
-        ComponentField(component, q)->SetColor(inUse ? clAqua : clBtnFace);
-        ComponentField(component, q)->setEnabled(inUse);
+        TEdit *field = ComponentField(component, q);
+        if (field->Color() != color)
+            field->SetColor(color);
+        field->setEnabled(inUse);
     }
 }
 

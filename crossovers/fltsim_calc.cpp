@@ -1,5 +1,6 @@
 #include "fltsim_calc.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <vector>
@@ -9,13 +10,26 @@ namespace {
 // The step's arithmetic is written once for two number types: Ext, which
 // raises a floating-point fault at the operation that causes it, and plain
 // long double, which only flags it. Both give the same values: Ext is long
-// double with checks. The sweep runs each step unchecked and, only when the
-// step flagged a fault, runs it again checked so that the fault is raised
-// exactly where it arises. Nothing of a step is drawn before the step is
-// complete, so the points of the earlier steps stay, as they must.
+// double with checks. A sweep runs all its steps unchecked and looks at the
+// flags once; only when one is raised does it run again step by step,
+// checking each step that flagged, so that the fault is raised exactly where
+// it arises and the points of the steps before it are drawn, as they must.
 long double Sqrt(long double x) { return std::sqrt(x); }
-long double ArcTan(long double x) { return std::atan(x); }
 long double Ln(long double x) { return std::log(x); }
+
+// The C library's arc tangent on x86 is the FPU's own instruction; issued
+// in place, it spares the sweep a call, across which every value held in the
+// FPU's registers would have to be stored and loaded again.
+long double ArcTan(long double x)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    long double angle;
+    asm("fpatan" : "=t"(angle) : "0"(1.0L), "u"(x) : "st(1)");
+    return angle;
+#else
+    return std::atan(x);
+#endif
+}
 
 // Cos and Sin of one angle in a single call; the same values as the two
 // separate functions.
@@ -42,7 +56,7 @@ template <class T> struct Phasor {
 
 // Angles are ArcTan of imaginary over real, the principal value: the
 // curves rely on it, so no four-quadrant angle here. The magnitude is the
-// square root, which the sweep takes nine times per step; it agrees with
+// square root, which the sweep takes seven times per step; it agrees with
 // Power(x, 0.5) to the last bits of extended precision.
 template <class T> Phasor<T> FromRectangular(T re, T im)
 {
@@ -110,8 +124,18 @@ Ext Ln10()
 // Round for the diagram's coordinates, which the bounds keep small: to the
 // nearest integer, halves to even, in the rounding mode the program always
 // runs in. The sweep rounds up to four times per step, so it skips the
-// platform's saving and restoring of the mode.
-int Nearest(Ext v) { return static_cast<int>(std::lrint(v.value())); }
+// platform's saving and restoring of the mode; on x86 it issues the FPU's
+// store-as-integer in place, which is all the C library's lrint does there.
+int Nearest(long double v)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    long long n;
+    asm("fistpll %0" : "=m"(n) : "t"(v) : "st");
+    return static_cast<int>(n);
+#else
+    return static_cast<int>(std::lrint(v));
+#endif
+}
 
 // The frequency of a step and the two factors of the reactances that depend
 // on it alone.
@@ -121,33 +145,51 @@ struct StepFrequency {
     Ext inverseOmega; // (1 / (2 pi)) / f
 };
 
-// Every sweep walks the same steps, so their frequencies are computed once.
-const StepFrequency &Frequency(int i, int scale)
+// Every sweep walks the same steps, so their frequencies are computed once,
+// on the one scale the sweep has. Returns the entries from index `from` to
+// `to` in a row.
+const StepFrequency *Frequencies(int from, int to)
 {
     static std::vector<StepFrequency> table;
     static int first = 0;
-    if (table.empty() || i < first || i >= first + static_cast<int>(table.size())) {
-        const int from = table.empty() ? i : std::min(i, first);
-        const int to = table.empty() ? i : std::max(i, first + static_cast<int>(table.size()) - 1);
+    const int last = first + static_cast<int>(table.size()) - 1;
+    if (table.empty() || from < first || to > last) {
+        const int low = table.empty() ? from : std::min(from, first);
+        const int high = table.empty() ? to : std::max(to, last);
         std::vector<StepFrequency> grown;
-        grown.reserve(to - from + 1);
+        grown.reserve(high - low + 1);
         const Ext twoPi = 2 * PiL;
-        for (int k = from; k <= to; ++k) {
+        const int scale = FrequencyScale();
+        for (int k = low; k <= high; ++k) {
             const Ext f = Exp((Ln20() + Ext(k) / scale) * FrequencyBaseLn());
             grown.push_back({f, twoPi * f, (1 / twoPi) / f});
         }
         table = std::move(grown);
-        first = from;
+        first = low;
     }
-    return table[i - first];
+    return &table[from - first];
 }
 
-// Every value a step computes, the unused ones included. The unchecked pass
-// hands all of them back to its caller, so the optimiser cannot drop an
-// operation whose result nobody reads (a series branch's own magnitude and
-// angle) together with the fault it would have flagged.
+// A series branch enters the ladder only through its rectangular parts: its
+// own magnitude and angle are drawn nowhere. Their faults still count, and
+// they can only arise in the sum of squares under the root and in the ratio
+// under the arc tangent (the root of a sum of squares and the arc tangent of
+// any number fault on nothing). So only those two are computed, in the
+// order the full computation would take them.
+template <class T> struct SeriesBranch {
+    T re;
+    T im;
+    T squares;
+    T ratio;
+};
+
+template <class T> SeriesBranch<T> SeriesFromRectangular(T re, T im) { return {re, im, re * re + im * im, im / re}; }
+
+// Every value a step computes, the unused ones included: a fault flagged by
+// any of them must reach the caller.
 template <class T> struct StepValues {
-    std::array<Phasor<T>, 5> z;
+    Phasor<T> z0, z1, z3; // the shunt branches
+    SeriesBranch<T> z2, z4;
     Phasor<T> za;
     Phasor<T> s1;
     T h1;
@@ -159,21 +201,27 @@ template <class T> struct StepValues {
     T phase;
 };
 
+template <class T> T Reactance(const SiComponent &c, const StepFrequency &step)
+{
+    return T(step.omega.value()) * T(c.L.value()) - T(step.inverseOmega.value()) / T(c.C.value());
+}
+
 template <class T> StepValues<T> Step(const SiNetwork &n, const StepFrequency &step)
 {
     StepValues<T> v;
-    for (int k = 0; k < 5; ++k) {
-        const T x = T(step.omega.value()) * T(n[k].L.value()) -
-                    T(step.inverseOmega.value()) / T(n[k].C.value());
-        v.z[k] = FromRectangular<T>(T(n[k].R.value()), x);
-    }
+    // Component by component, as the faults must be met in this order.
+    v.z0 = FromRectangular<T>(T(n[0].R.value()), Reactance<T>(n[0], step));
+    v.z1 = FromRectangular<T>(T(n[1].R.value()), Reactance<T>(n[1], step));
+    v.z2 = SeriesFromRectangular<T>(T(n[2].R.value()), Reactance<T>(n[2], step));
+    v.z3 = FromRectangular<T>(T(n[3].R.value()), Reactance<T>(n[3], step));
+    v.z4 = SeriesFromRectangular<T>(T(n[4].R.value()), Reactance<T>(n[4], step));
 
-    v.za = Parallel(v.z[0], v.z[1]);
-    v.s1 = FromRectangular<T>(v.za.re + v.z[2].re, v.za.im + v.z[2].im);
+    v.za = Parallel(v.z0, v.z1);
+    v.s1 = FromRectangular<T>(v.za.re + v.z2.re, v.za.im + v.z2.im);
     v.h1 = v.za.mag / v.s1.mag;
     v.theta1 = v.za.angle - v.s1.angle;
-    v.zb = Parallel(v.s1, v.z[3]);
-    v.zin = FromRectangular<T>(v.zb.re + v.z[4].re, v.zb.im + v.z[4].im);
+    v.zb = Parallel(v.s1, v.z3);
+    v.zin = FromRectangular<T>(v.zb.re + v.z4.re, v.zb.im + v.z4.im);
 
     v.level = v.h1 * v.zb.mag / v.zin.mag;
     v.levelDb = 20 * Ln(v.level) / T(Ln10().value());
@@ -181,34 +229,67 @@ template <class T> StepValues<T> Step(const SiNetwork &n, const StepFrequency &s
     return v;
 }
 
-template <class T> FilterPoint PointOf(const StepValues<T> &v, const StepFrequency &step)
+// What the diagram shows of a step.
+struct PlotValues {
+    long double levelDb;
+    long double phase;
+    long double zin;
+    // Nothing is drawn from the series branches' own values, but the faults
+    // they flag count: kept here so that the optimiser cannot drop them.
+    long double seriesBranches[4];
+};
+
+// Runs the steps without checks and stores every step's values, which the
+// caller draws once the flags say that no step faulted. Kept out of line, so
+// that every operation has run, and flagged what it flags, when the caller
+// looks at the flags; everything inside is inlined, so that values stay in
+// the FPU's registers between the operations.
+__attribute__((noipa, flatten)) void UncheckedSweep(const SiNetwork &n, const StepFrequency *steps, int count,
+                                                    PlotValues *out)
 {
-    return {step.f, Ext(v.levelDb), Ext(v.phase), Ext(v.zin.mag)};
+    for (int s = 0; s < count; ++s) {
+        const StepValues<long double> v = Step<long double>(n, steps[s]);
+        out[s] = {v.levelDb, v.phase, v.zin.mag, {v.z2.squares, v.z2.ratio, v.z4.squares, v.z4.ratio}};
+    }
 }
 
-// Kept out of line so that every operation of the step has run, and flagged
-// what it flags, before the caller looks at the flags.
-__attribute__((noipa)) StepValues<long double> UncheckedStep(const SiNetwork &n, const StepFrequency &step)
-{
-    return Step<long double>(n, step);
-}
+constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
-FilterPoint Evaluate(const SiNetwork &n, int i, int scale)
+// One step, checked when it flags: the fault is raised at its operation.
+PlotValues CheckedStep(const SiNetwork &n, const StepFrequency &step)
 {
-    const StepFrequency &step = Frequency(i, scale);
-    constexpr int faults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
-    std::feclearexcept(faults);
-    const StepValues<long double> values = UncheckedStep(n, step);
-    const int flagged = std::fetestexcept(faults);
+    std::feclearexcept(kFaults);
+    PlotValues values;
+    UncheckedSweep(n, &step, 1, &values);
+    const int flagged = std::fetestexcept(kFaults);
     if (flagged == 0)
-        return PointOf(values, step);
-    std::feclearexcept(faults);
+        return values;
+    std::feclearexcept(kFaults);
     Step<Ext>(n, step); // raises the fault where it arises
     if (flagged & FE_DIVBYZERO)
         throw EZeroDivide();
     if (flagged & FE_INVALID)
         throw EInvalidOp();
     throw EOverflow();
+}
+
+// Draws one step with the diagram's scales and bounds; the bounds are strict
+// on both sides. A drawn value lies within its bounds, so the plain
+// arithmetic here cannot fault.
+void PlotStep(const PlotValues &p, const StepFrequency &step, int x, long double marker, FilterPlotTarget &target)
+{
+    if (p.phase > -4.2L && p.phase < 3.3L)
+        target.Cross(x, Nearest(kZeroPhaseRow - 33 * p.phase), clLime);
+    if (p.zin > 0.1L && p.zin < 25)
+        target.Cross(x, Nearest(250 - 10 * p.zin), clRed);
+    if (p.levelDb > -40 && p.levelDb < 10) {
+        const int y = Nearest(kZeroLevelRow - 5 * p.levelDb);
+        target.Cross(x, y, clYellow);
+        if (p.levelDb > marker - 0.15L && p.levelDb < marker + 0.15L) {
+            target.Cross(x, y, clRed);
+            target.MarkerHit(step.f);
+        }
+    }
 }
 
 } // namespace
@@ -223,13 +304,15 @@ int FilterSweepIndex(int frequency)
 
 int FilterColumn(int i, bool hfMode)
 {
-    const int x = Nearest(1.125L * Ext(i) + 10);
+    const int x = Nearest((1.125L * Ext(i) + 10).value());
     return hfMode ? x - 523 : x;
 }
 
 FilterPoint EvaluateFilter(const FilterNetwork &network, int i)
 {
-    return Evaluate(ToSi(network), i, FrequencyScale());
+    const StepFrequency &step = *Frequencies(i, i);
+    const PlotValues p = CheckedStep(ToSi(network), step);
+    return {step.f, p.levelDb, p.phase, p.zin};
 }
 
 void SweepFilter(const FilterNetwork &network, int fromHz, int toHz, bool hfMode, int markerLevel,
@@ -238,27 +321,21 @@ void SweepFilter(const FilterNetwork &network, int fromHz, int toHz, bool hfMode
     const SiNetwork si = ToSi(network);
     const int from = FilterSweepIndex(fromHz);
     const int to = FilterSweepIndex(toHz);
-    const int scale = FrequencyScale();
-    if (from <= to) {
-        Frequency(from, scale); // one growth of the table for the whole range
-        Frequency(to, scale);
-    }
-    const Ext marker = markerLevel;
-    for (int i = from; i <= to; ++i) {
-        const FilterPoint p = Evaluate(si, i, scale);
-        const int x = FilterColumn(i, hfMode);
-        // The bounds are strict on both sides.
-        if (p.phase > -4.2L && p.phase < 3.3L)
-            target.Cross(x, Nearest(kZeroPhaseRow - 33 * p.phase), clLime);
-        if (p.zin > 0.1L && p.zin < 25)
-            target.Cross(x, Nearest(250 - 10 * p.zin), clRed);
-        if (p.levelDb > -40 && p.levelDb < 10) {
-            const int y = Nearest(kZeroLevelRow - 5 * p.levelDb);
-            target.Cross(x, y, clYellow);
-            if (p.levelDb > marker - 0.15L && p.levelDb < marker + 0.15L) {
-                target.Cross(x, y, clRed);
-                target.MarkerHit(p.f);
-            }
-        }
+    if (to < from)
+        return;
+    const int count = to - from + 1;
+    // A copy: the target's drawing may evaluate other steps, which may grow
+    // the table.
+    const StepFrequency *first = Frequencies(from, to);
+    const std::vector<StepFrequency> steps(first, first + count);
+    std::vector<PlotValues> values(count);
+    std::feclearexcept(kFaults);
+    UncheckedSweep(si, steps.data(), count, values.data());
+    const bool faulted = std::fetestexcept(kFaults) != 0;
+    const long double marker = markerLevel;
+    for (int s = 0; s < count; ++s) {
+        if (faulted)
+            values[s] = CheckedStep(si, steps[s]);
+        PlotStep(values[s], steps[s], FilterColumn(from + s, hfMode), marker, target);
     }
 }

@@ -130,8 +130,16 @@ void TForm8::DrawContourBackground()
 void TForm8::TraceHornProfile()
 {
     ShowLengthWarning();
-    const HeldRepaint oneRepaint(Image1);
-    DrawContourBackground();
+    // A picture that shows the background alone is not drawn again: the same
+    // pixels would go to the screen once more, and with them every control
+    // that lies over the picture. A horn too long for the picture leaves it
+    // so, step after step.
+    std::optional<HeldRepaint> oneRepaint;
+    if (!plainBackground) {
+        oneRepaint.emplace(Image1);
+        DrawContourBackground();
+        plainBackground = true;
+    }
     // Clearing an empty memo still rebuilds its document: skipped, it is
     // empty either way.
     if (!memo1->document()->isEmpty())
@@ -154,6 +162,9 @@ void TForm8::TraceHornProfile()
             break;
         }
         if (HornDrawable(horn.L)) {
+            if (!oneRepaint)
+                oneRepaint.emplace(Image1);
+            plainBackground = false;
             TCanvas *canvas = Image1->Canvas();
             const int lower = HornLowerEdgeRow(horn.rh, d);
             canvas->SetPixel(x, lower, clRed);
@@ -192,6 +203,9 @@ void TForm8::TraceHornProfile()
 // screen first, as if it had been written step by step.
 void TForm8::SetFrequencyMaximum(int maximum)
 {
+    // Set at every step, mostly to what it already is.
+    if (ScrollBar2->Max() == maximum)
+        return;
     if (ScrollBar2->Position() > maximum)
         ShowStepOutput();
     ScrollBar2->SetMax(maximum);

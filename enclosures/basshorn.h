@@ -51,6 +51,8 @@ private:
     HornDimensions horn;
     Ext s; // slope of the cone at the current step
     Ext d; // diameter at the current step; the last step traced keeps it
+    // The picture shows the background alone, no contour point since.
+    bool plainBackground = false;
 
     // What the trace writes at every step, of which only the last step's
     // stays: held here and written when the trace ends or lets another

@@ -22,7 +22,7 @@ void VolumeCaption(Schematic &s, qreal top)
 
 } // namespace
 
-QImage VentBoxSketch()
+static QImage DrawVentBoxSketch()
 {
     Schematic s(kWidth, kHeight, SchematicStyle::Sketch());
     s.SectionBox(kCabinet, kWall);
@@ -42,7 +42,7 @@ QImage VentBoxSketch()
     return s.Image();
 }
 
-QImage HornReflexSketch()
+static QImage DrawHornReflexSketch()
 {
     Schematic s(kWidth, kHeight, SchematicStyle::Sketch());
     s.SectionBox(kCabinet, kWall);
@@ -89,4 +89,17 @@ QImage HornReflexSketch()
     const QPointF lengthMiddle = (midFront + midRear) / 2;
     s.Text(QStringLiteral("Länge L"), QPointF(lengthMiddle.x(), lengthMiddle.y() - 6), Qt::AlignHCenter | Qt::AlignBottom);
     return s.Image();
+}
+
+// Three windows show each sketch, all at creation: drawn once, shared.
+QImage VentBoxSketch()
+{
+    static const QImage sketch = DrawVentBoxSketch();
+    return sketch;
+}
+
+QImage HornReflexSketch()
+{
+    static const QImage sketch = DrawHornReflexSketch();
+    return sketch;
 }

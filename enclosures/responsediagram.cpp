@@ -32,15 +32,7 @@ int FrequencyToColumn(int f)
 
 int LevelToRow(Ext level) { return static_cast<int>(Round(level * Ext(3) * Ext(-1) + Ext(57))); }
 
-void DrawCurvePoint(TImage *image, int x, int y, TColor color)
-{
-    TCanvas *canvas = image->Canvas();
-    canvas->SetPixel(x, y, color);
-    canvas->SetPixel(x + 1, y, color);
-    canvas->SetPixel(x - 1, y, color);
-    canvas->SetPixel(x, y + 1, color);
-    canvas->SetPixel(x, y - 1, color);
-}
+void DrawCurvePoint(TImage *image, int x, int y, TColor color) { image->Canvas()->Cross(x, y, color); }
 
 void DrawMarkerTick(TImage *image, int x, int y)
 {

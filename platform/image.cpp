@@ -13,6 +13,31 @@ QRgb pixelValue(TColor color)
     return (color & 0xff000000u) == 0xff000000u ? color : ToQColor(color).rgb();
 }
 
+// The bitmap's pixels (always 32-bit), reached once per drawing call: Qt
+// checks whether an image is shared at every line or pixel it hands out,
+// which costs more than setting a pixel.
+class Pixels {
+public:
+    explicit Pixels(QImage &bitmap)
+        : first_(reinterpret_cast<QRgb *>(bitmap.bits())), stride_(bitmap.bytesPerLine() / sizeof(QRgb)),
+          width_(bitmap.width()), height_(bitmap.height())
+    {
+    }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    QRgb *line(int y) const { return first_ + y * stride_; }
+    void plot(int x, int y, QRgb rgb) const
+    {
+        if (contains(x, y))
+            line(y)[x] = rgb;
+    }
+
+private:
+    QRgb *first_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
+
 // Fills the inclusive rectangle, clipped to the bitmap, with one colour. The
 // diagrams clear their whole bitmap on every redraw, so this stays off the
 // per-pixel path.
@@ -31,22 +56,34 @@ void fillClipped(QImage &bitmap, int left, int top, int right, int bottom, TColo
         bitmap.fill(rgb);
         return;
     }
-    for (int y = top; y <= bottom; ++y) { // the canvas bitmap is always 32-bit
-        QRgb *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
+    const Pixels pixels(bitmap);
+    if (left == right) { // a grid line down the picture: one pixel a row
+        for (int y = top; y <= bottom; ++y)
+            pixels.line(y)[left] = rgb;
+        return;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        QRgb *line = pixels.line(y);
         std::fill(line + left, line + right + 1, rgb);
     }
 }
 } // namespace
 
-void TCanvas::plot(int x, int y, QRgb rgb)
-{
-    if (x >= 0 && y >= 0 && x < bitmap_.width() && y < bitmap_.height())
-        bitmap_.setPixel(x, y, rgb);
-}
-
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    plot(x, y, pixelValue(color));
+    Pixels(bitmap_).plot(x, y, pixelValue(color));
+    changed_();
+}
+
+void TCanvas::Cross(int x, int y, TColor color)
+{
+    const Pixels pixels(bitmap_);
+    const QRgb rgb = pixelValue(color);
+    pixels.plot(x, y, rgb);
+    pixels.plot(x + 1, y, rgb);
+    pixels.plot(x - 1, y, rgb);
+    pixels.plot(x, y + 1, rgb);
+    pixels.plot(x, y - 1, rgb);
     changed_();
 }
 
@@ -80,10 +117,11 @@ void TCanvas::LineTo(int x, int y)
         return;
     }
     const QRgb rgb = pixelValue(Pen.Color);
+    const Pixels pixels(bitmap_);
     while (x0 != x || y0 != y) {
         for (int oy = -half; oy <= half; ++oy)
             for (int ox = -half; ox <= half; ++ox)
-                plot(x0 + ox, y0 + oy, rgb);
+                pixels.plot(x0 + ox, y0 + oy, rgb);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -151,9 +189,29 @@ TCanvas *TImage::Canvas()
         } else {
             bitmap_.fill(Qt::white);
         }
-        canvas_ = new TCanvas(bitmap_, [this] { update(); });
+        // A window that holds back its repaints while it draws (thousands of
+        // points per plot) should not pay for asking each time.
+        canvas_ = new TCanvas(bitmap_, [this] {
+            if (updatesEnabled())
+                update();
+        });
+        coverWithBitmap();
     }
     return canvas_;
+}
+
+// A bitmap that covers the whole control paints every pixel of it: what lies
+// beneath need not be painted first.
+void TImage::coverWithBitmap()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 canvas_ && bitmap_.width() >= width() && bitmap_.height() >= height());
+}
+
+void TImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    coverWithBitmap();
 }
 
 void TImage::SetPicture(const QImage &picture)
@@ -162,6 +220,7 @@ void TImage::SetPicture(const QImage &picture)
     delete canvas_;
     canvas_ = nullptr;
     bitmap_ = QImage();
+    coverWithBitmap();
     update();
 }
 

@@ -34,6 +34,9 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(int x1, int y1, int x2, int y2); // brush only, no frame
     void SetPixel(int x, int y, TColor color);
+    // The five pixels (x, y), (x + 1, y), (x - 1, y), (x, y + 1) and
+    // (x, y - 1): a point of a curve. The pen is left as it was.
+    void Cross(int x, int y, TColor color);
     // The colour at (x, y); outside the bitmap: -1 as the platform reports it.
     TColor Pixel(int x, int y) const;
     void TextOut(int x, int y, const QString &text);
@@ -42,7 +45,6 @@ public:
     int Height() const { return bitmap_.height(); }
 
 private:
-    void plot(int x, int y, QRgb rgb);
     QImage &bitmap_;
     std::function<void()> changed_;
     QPoint pen_;
@@ -71,8 +73,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void coverWithBitmap();
     QImage bitmap_;
     QImage picture_;
     TCanvas *canvas_ = nullptr;

@@ -45,6 +45,11 @@
 #include "enclosures/Unit46.h"
 #include "shell/setup.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QThread>
+
 #include <exception>
 
 namespace {
@@ -55,6 +60,69 @@ QList<TForm *> &createdWindows()
     return windows;
 }
 
+// Shows the main window once it is built, and draws it when the window
+// system exposes it, while the other windows are built. Between two windows
+// only the window system's own events are handled: the user's input and the
+// timer's ticks wait for the event loop, which runs once every window exists.
+class MainWindowShownEarly : public QObject {
+public:
+    MainWindowShownEarly() { current() = this; }
+    ~MainWindowShownEarly() override
+    {
+        current() = nullptr;
+        if (shown_)
+            shown_->removeEventFilter(this);
+    }
+
+    // The one that start-up uses now, if any.
+    static MainWindowShownEarly *&current()
+    {
+        static MainWindowShownEarly *early = nullptr;
+        return early;
+    }
+
+    void windowCreated()
+    {
+        if (!shown_ && TForm::MainForm()) {
+            shown_ = TForm::MainForm();
+            shown_->installEventFilter(this);
+            shown_->Show();
+            // The window manager answers within milliseconds; building the
+            // next window first would keep the main window from the screen
+            // that much longer.
+            QElapsedTimer waited;
+            waited.start();
+            while (!painted_ && waited.elapsed() < MaxWaitForExposure) {
+                drawIfExposed();
+                if (!painted_)
+                    QThread::usleep(200);
+            }
+        }
+        drawIfExposed();
+    }
+
+private:
+    static constexpr int MaxWaitForExposure = 30; // ms
+
+    void drawIfExposed()
+    {
+        if (!painted_)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == shown_ && event->type() == QEvent::Paint)
+            painted_ = true;
+        return false;
+    }
+
+private:
+    TForm *shown_ = nullptr;
+    bool painted_ = false;
+};
+
 template <class Window> void CreateForm(Window *&reference)
 {
     reference = new Window();
@@ -63,6 +131,8 @@ template <class Window> void CreateForm(Window *&reference)
     if (!TForm::MainForm())
         TForm::SetMainForm(reference);
     RunCreationHandler(reference);
+    if (MainWindowShownEarly *early = MainWindowShownEarly::current())
+        early->windowCreated();
 }
 
 } // namespace
@@ -126,6 +196,12 @@ void CreateWindowSet()
     CreateForm(Form44);
     CreateForm(Form46);
     CreateForm(Form47);
+}
+
+void CreateWindowSetShowingMainWindowFirst()
+{
+    const MainWindowShownEarly early;
+    CreateWindowSet();
 }
 
 void ReplaceWindow(TForm *old, TForm *fresh)

@@ -10,6 +10,12 @@ class TForm;
 // with the next window.
 void CreateWindowSet();
 
+// The program's start: the same windows in the same order, but the main
+// window is shown once its creation handler has run, so that it appears
+// while the others are built. Until every window exists nothing the user
+// does is handled, and the main window's timer does not tick.
+void CreateWindowSetShowingMainWindowFirst();
+
 // Runs a window's creation handler; an error there is shown in the error
 // box and goes no further, so start-up can go on with the next window.
 void RunCreationHandler(TForm *window) noexcept;

@@ -1,5 +1,6 @@
-// The program block: create every window, then run the event loop until the
-// main window closes.
+// The program block: create every window, the main window shown first, then
+// run the event loop until the main window closes.
+#include "platform/fontprefetch.h"
 #include "platform/form.h"
 #include "shell/windowset.h"
 
@@ -7,11 +8,12 @@
 
 int main(int argc, char *argv[])
 {
+    FontConfigurationPrefetch fonts;
     QApplication app(argc, argv);
     ApplicationInitialize();
+    fonts.Wait();
 
-    CreateWindowSet();
-    TForm::MainForm()->Show();
+    CreateWindowSetShowingMainWindowFirst();
     app.exec();
     DestroyWindowSet();
     return 0;

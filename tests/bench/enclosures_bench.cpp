@@ -1,6 +1,8 @@
 // How long one scroll-bar step takes in the windows that redraw on every
 // step, from the change to the finished drawing on screen: the bass horn's
-// trace and the subwoofer's three curves. Not a test; run it by hand.
+// trace and the subwoofer's three curves. Not a test; run it by hand. Each
+// measured step is a function of its own (Measured...), so that
+// count_instructions.sh can count it.
 #include "enclosures/basshorn.h"
 #include "enclosures/urps.h"
 
@@ -12,10 +14,17 @@
 
 namespace {
 
+__attribute__((noinline)) void MeasuredStep(TScrollBar *bar, int position)
+{
+    DragThumb(bar, position); // as the user moves it
+    QCoreApplication::processEvents();
+}
+
 // Alternates the bar between two positions, one step per iteration, and lets
 // the window repaint.
 void Steps(benchmark::State &state, TScrollBar *bar, int a, int b, const std::function<void()> &beforeStep = {})
 {
+    QCoreApplication::processEvents(); // the first paint of the window is not a step's
     int position = a;
     for (auto _ : state) {
         if (beforeStep) {
@@ -25,8 +34,7 @@ void Steps(benchmark::State &state, TScrollBar *bar, int a, int b, const std::fu
             state.ResumeTiming();
         }
         position = position == a ? b : a;
-        DragThumb(bar, position); // as the user moves it
-        QCoreApplication::processEvents();
+        MeasuredStep(bar, position);
     }
 }
 
@@ -48,6 +56,16 @@ void BM_HornStepWithTableShown(benchmark::State &state)
     Steps(state, Form8->ScrollBar2, 30, 31, [] { Form8->CheckBox3->SetChecked(true); });
 }
 
+// The same for a horn short enough to be drawn: the default one, 219 cm.
+void BM_DrawnHornStepWithTableShown(benchmark::State &state)
+{
+    Form8->Show();
+    Form8->SpeedButton2->click();
+    Form8->ScrollBar1->SetPosition(2340);
+    Form8->ScrollBar2->SetPosition(55);
+    Steps(state, Form8->ScrollBar2, 55, 56, [] { Form8->CheckBox3->SetChecked(true); });
+}
+
 // Dragging on: the table is already off.
 void BM_HornStep(benchmark::State &state)
 {
@@ -55,14 +73,19 @@ void BM_HornStep(benchmark::State &state)
     Steps(state, Form8->ScrollBar2, 30, 31);
 }
 
+__attribute__((noinline)) void MeasuredClick(QAbstractButton *button)
+{
+    button->click();
+    QCoreApplication::processEvents();
+}
+
 // "calculate" with the table: two traces that list all 790 steps.
 void BM_HornCalculateWithTable(benchmark::State &state)
 {
     LongHorn();
-    for (auto _ : state) {
-        Form8->Button2->click();
-        QCoreApplication::processEvents();
-    }
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        MeasuredClick(Form8->Button2);
 }
 
 void BM_SubwooferReadOutStep(benchmark::State &state)
@@ -78,12 +101,21 @@ void BM_SubwooferQpStep(benchmark::State &state)
     Steps(state, Form10->ScrollBar3, 707, 708);
 }
 
+// So does the C2 bar.
+void BM_SubwooferC2Step(benchmark::State &state)
+{
+    Form10->Show();
+    Steps(state, Form10->ScrollBar4, 15, 16);
+}
+
 } // namespace
 
-BENCHMARK(BM_HornStepWithTableShown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HornStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HornCalculateWithTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SubwooferReadOutStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SubwooferQpStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HornStepWithTableShown)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK(BM_DrawnHornStepWithTableShown)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK(BM_HornStep)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK(BM_HornCalculateWithTable)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK(BM_SubwooferReadOutStep)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK(BM_SubwooferQpStep)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK(BM_SubwooferC2Step)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv); }

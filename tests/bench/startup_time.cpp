@@ -1,10 +1,11 @@
 // Measures start-up as the user sees it: from the process's start to the
-// main window shown, with every window created. Runs the program block's
-// steps, prints the time once the event loop has shown the main window, and
-// exits. Run offscreen: QT_QPA_PLATFORM=offscreen ./startup_time
-// With --bare it shows a tiny QMainWindow instead of the window set: the
-// floor that Qt alone sets on the same machine, to measure beside it.
+// main window drawn on the screen, and to the event loop handling input with
+// every window created. Runs the program block's steps, prints both times
+// and exits. Run offscreen (QT_QPA_PLATFORM=offscreen ./startup_time) or on
+// a display. With --bare it shows a tiny QMainWindow instead of the window
+// set: the floor that Qt alone sets on the same machine, to measure beside it.
 #include "platform/application.h"
+#include "platform/fontprefetch.h"
 #include "platform/form.h"
 #include "shell/windowset.h"
 
@@ -13,14 +14,17 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
 
-// Seconds since this process started, to the kernel's clock-tick resolution.
-double secondsSinceProcessStart()
+// Milliseconds since this process started, to the kernel's clock-tick resolution.
+int millisecondsSinceProcessStart()
 {
     QFile stat(QStringLiteral("/proc/self/stat"));
     if (!stat.open(QIODevice::ReadOnly))
@@ -31,34 +35,72 @@ double secondsSinceProcessStart()
     const double started = fields.at(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+    return static_cast<int>((static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started) * 1000 + 0.5);
 }
+
+// Notes when the window is first drawn and when the event loop first runs,
+// and ends the program once both have happened.
+class Milestones : public QObject {
+public:
+    explicit Milestones(bool bare) : bare_(bare) { qApp->installEventFilter(this); }
+
+    void loopRunning()
+    {
+        loop_ = millisecondsSinceProcessStart();
+        finishWhenBoth();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (drawn_ < 0 && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow() && (bare_ || watched == TForm::MainForm())) {
+            drawn_ = millisecondsSinceProcessStart();
+            finishWhenBoth();
+        }
+        return false;
+    }
+
+private:
+    void finishWhenBoth()
+    {
+        if (drawn_ < 0 || loop_ < 0)
+            return;
+        const long long windows = bare_ ? 1 : static_cast<long long>(WindowSet().size());
+        std::printf("%s shown %d ms after the process started, input handled from %d ms (%lld windows)\n",
+                    bare_ ? "bare Qt window" : "main window", drawn_, loop_, windows);
+        QCoreApplication::quit();
+    }
+    bool bare_;
+    int drawn_ = -1;
+    int loop_ = -1;
+};
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const bool bare = std::find(argv + 1, argv + argc, std::string_view("--bare")) != argv + argc;
+    // The program block's steps; the bare window needs no fonts.
+    std::optional<FontConfigurationPrefetch> fonts;
+    if (!bare)
+        fonts.emplace();
     QApplication app(argc, argv);
     ApplicationInitialize();
+    if (fonts)
+        fonts->Wait();
     SetErrorSink([](const QString &, const QString &message) {
         std::fprintf(stderr, "error box: %s\n", qPrintable(message));
     });
-    const bool bare = QCoreApplication::arguments().contains(QStringLiteral("--bare"));
+    Milestones milestones(bare);
     QMainWindow bareWindow;
     if (bare) {
         bareWindow.resize(200, 100);
         bareWindow.show();
     } else {
-        CreateWindowSet();
-        TForm::MainForm()->Show();
+        CreateWindowSetShowingMainWindowFirst();
     }
-    QTimer::singleShot(0, [bare] {
-        const long long windows = bare ? 1 : static_cast<long long>(WindowSet().size());
-        std::printf("%s shown %d ms after the process started (%lld windows)\n",
-                    bare ? "bare Qt window" : "main window",
-                    static_cast<int>(secondsSinceProcessStart() * 1000 + 0.5), windows);
-        QCoreApplication::quit();
-    });
+    QTimer::singleShot(0, [&milestones] { milestones.loopRunning(); });
     app.exec();
     DestroyWindowSet();
     return 0;

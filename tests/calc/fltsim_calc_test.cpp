@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -90,6 +93,70 @@ TEST(FilterSweepFaults, AFaultInALaterStepKeepsTheEarlierPoints)
     CountingTarget target;
     EXPECT_THROW(SweepFilter(n, 18, 27000, false, -3, target), EOverflow);
     EXPECT_GT(target.crosses, 0);
+}
+
+// Each step of this network draws its level on the 0 dB line, so the
+// columns drawn tell which steps were: exactly those before the faulting
+// one, whichever of the network's series branches faults.
+TEST(FilterSweepFaults, PointsStopAtTheFaultingStep)
+{
+    class ColumnTarget : public FilterPlotTarget {
+    public:
+        void Cross(int x, int, TColor) override { columns.insert(x); }
+        void MarkerHit(Ext) override {}
+        std::set<int> columns;
+    };
+    const int from = FilterSweepIndex(18);
+    for (int component : {4, 2}) {
+        FilterNetwork n = ResetNetwork();
+        n[component] = {1e-4928L, 1000, 1000000};
+        int faulting = from;
+        while (faulting <= FilterSweepIndex(27000) && [&] {
+            try {
+                EvaluateFilter(n, faulting);
+                return true;
+            } catch (const EOverflow &) {
+                return false;
+            }
+        }())
+            ++faulting;
+        ASSERT_GT(faulting, from + 10) << component;
+        ASSERT_LE(faulting, FilterSweepIndex(27000)) << component;
+
+        std::set<int> expected;
+        for (int i = from; i < faulting; ++i)
+            expected.insert(FilterColumn(i, false));
+        ColumnTarget target;
+        EXPECT_THROW(SweepFilter(n, 18, 27000, false, -3, target), EOverflow) << component;
+        EXPECT_EQ(target.columns, expected) << component;
+    }
+}
+
+// The fault flags are looked at once per sweep: flags left raised by earlier
+// arithmetic elsewhere are not the sweep's.
+TEST(FilterSweepFaults, FlagsRaisedBeforeTheSweepAreNotItsFaults)
+{
+    CountingTarget clean;
+    SweepFilter(ResetNetwork(), 18, 27000, false, -3, clean);
+    std::feraiseexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    CountingTarget target;
+    EXPECT_NO_THROW(SweepFilter(ResetNetwork(), 18, 27000, false, -3, target));
+    EXPECT_EQ(target.crosses, clean.crosses);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The steps' frequencies are kept in a table that grows as indices are
+// asked for: a step's frequency does not depend on what was asked before.
+TEST(FilterSweepSteps, FrequencyOfAStepIsTheSameWhateverWasAskedBefore)
+{
+    const FilterNetwork n = ResetNetwork();
+    const Ext middle = EvaluateFilter(n, 300).f;
+    const Ext high = EvaluateFilter(n, 2000).f; // grows the table upwards
+    const Ext low = EvaluateFilter(n, -300).f;  // and downwards
+    EXPECT_EQ(EvaluateFilter(n, 300).f, middle);
+    EXPECT_EQ(EvaluateFilter(n, 2000).f, high);
+    EXPECT_NEAR(static_cast<double>(low.value()), 20 * std::exp(-300 / 72.0), 1e-6);
+    EXPECT_NEAR(static_cast<double>(high.value()) / (20 * std::exp(2000 / 72.0)), 1, 1e-5);
 }
 
 } // namespace

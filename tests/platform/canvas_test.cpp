@@ -88,6 +88,29 @@ TEST_F(CanvasTest, DrawingOutsideTheBitmapIsDropped)
     EXPECT_EQ(canvas->Pixel(0, -1), static_cast<TColor>(-1));
 }
 
+// A curve point: five pixels, whatever of them lies on the bitmap, drawn
+// into the canvas's own bitmap and not into a picture taken of it before.
+TEST_F(CanvasTest, CrossIsFivePixelsClippedToTheBitmap)
+{
+    const QImage before = image.Bitmap();
+    canvas->Cross(5, 5, clRed);
+    canvas->Cross(0, 9, clLime); // its corner: three pixels left
+    int red = 0;
+    int lime = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            red += canvas->Pixel(x, y) == clRed;
+            lime += canvas->Pixel(x, y) == clLime;
+        }
+    EXPECT_EQ(red, 5);
+    EXPECT_EQ(lime, 3);
+    for (const QPoint p : {QPoint(5, 5), QPoint(4, 5), QPoint(6, 5), QPoint(5, 4), QPoint(5, 6)})
+        EXPECT_EQ(canvas->Pixel(p.x(), p.y()), clRed) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(0, 9), QPoint(1, 9), QPoint(0, 8)})
+        EXPECT_EQ(canvas->Pixel(p.x(), p.y()), clLime) << p.x() << "," << p.y();
+    EXPECT_EQ(before.pixel(5, 5), QColor(0, 0, 128).rgb());
+}
+
 TEST_F(CanvasTest, SinglePixels)
 {
     canvas->SetPixel(4, 4, clFuchsia);
