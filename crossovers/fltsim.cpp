@@ -2,7 +2,6 @@
 
 #include "crossovers/passive_pictures.h"
 #include "crossovers/passvhlp.h"
-#include "platform/heldrepaint.h"
 #include "platform/image.h"
 #include "platform/sysutils.h"
 

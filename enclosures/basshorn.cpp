@@ -1,7 +1,7 @@
 #include "basshorn.h"
 
 #include "enclosures/expohlp.h"
-#include "platform/heldrepaint.h"
+#include "platform/image.h"
 #include "platform/sysutils.h"
 #include "platform/textfile.h"
 #include "platform/textpage.h"
@@ -27,6 +27,14 @@ QString LengthLine(Ext L, bool withDecimal)
 QString HornConstantLine(Ext k)
 {
     return QStringLiteral("HornConstant                                 = ") + Format(QStringLiteral("%10.1f"), {k});
+}
+QRect BoundingRect(const std::vector<QPoint> &points)
+{
+    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                   [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                   [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    return QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
 }
 QString MouthLine(Ext d)
 {
@@ -123,28 +131,49 @@ void TForm8::DrawContourBackground()
     canvas->LineTo(600, 280);
 }
 
-// Reads the unit's values afresh at every step: lowering the frequency bar's
-// maximum may run its change handler in the middle of the trace, which
-// computes and traces anew; this trace then goes on with its own step count
-// and what that run left behind.
+// The first time the background is drawn whole and kept; after that the
+// contour drawn on it is erased.
+void TForm8::EraseContour()
+{
+    if (background.isNull()) {
+        DrawContourBackground();
+        background = Image1->Bitmap().copy();
+    } else if (!contourArea.isEmpty()) {
+        Image1->Canvas()->CopyRect(contourArea, background);
+    }
+    contourArea = QRect();
+}
+
 void TForm8::TraceHornProfile()
 {
     ShowLengthWarning();
-    // A picture that shows the background alone is not drawn again: the same
-    // pixels would go to the screen once more, and with them every control
-    // that lies over the picture. A horn too long for the picture leaves it
-    // so, step after step.
-    std::optional<HeldRepaint> oneRepaint;
-    if (!plainBackground) {
-        oneRepaint.emplace(Image1);
-        DrawContourBackground();
-        plainBackground = true;
-    }
+    // Only the part of the picture that the trace changes is repainted, and
+    // the controls over the picture only where they lie over that part. A
+    // horn too long for the picture changes nothing of it, step after step.
+    const HeldRepaint oneRepaint(Image1);
+    EraseContour();
     // Clearing an empty memo still rebuilds its document: skipped, it is
     // empty either way.
     if (!memo1->document()->isEmpty())
         memo1->Clear();
     pending = {};
+    try {
+        TraceSteps();
+    } catch (...) {
+        // What the steps before a fault wrote stays on screen, as it would
+        // had each step written it at once.
+        ShowStepOutput();
+        throw;
+    }
+    ShowStepOutput();
+}
+
+// Reads the unit's values afresh at every step: lowering the frequency bar's
+// maximum may run its change handler in the middle of the trace, which
+// computes and traces anew; this trace then goes on with its own step count
+// and what that run left behind.
+void TForm8::TraceSteps()
+{
     const std::int64_t n = Round(horn.L);
     for (int x = 1; x <= n; ++x) {
         switch (profile) {
@@ -162,16 +191,10 @@ void TForm8::TraceHornProfile()
             break;
         }
         if (HornDrawable(horn.L)) {
-            if (!oneRepaint)
-                oneRepaint.emplace(Image1);
-            plainBackground = false;
-            TCanvas *canvas = Image1->Canvas();
             const int lower = HornLowerEdgeRow(horn.rh, d);
-            canvas->SetPixel(x, lower, clRed);
-            canvas->SetPixel(x + 1, lower + 1, clRed);
             const int upper = HornUpperEdgeRow(horn.rh, d);
-            canvas->SetPixel(x, upper, clRed);
-            canvas->SetPixel(x + 1, upper - 1, clRed);
+            pending.contour.insert(pending.contour.end(), {QPoint(x, lower), QPoint(x + 1, lower + 1),
+                                                           QPoint(x, upper), QPoint(x + 1, upper - 1)});
         }
         if (d > Ext(2) * horn.rM)
             break;
@@ -195,7 +218,6 @@ void TForm8::TraceHornProfile()
             pending.lengthWithDecimal = true;
         }
     }
-    ShowStepOutput();
 }
 
 // Lowering the maximum below the frequency moves the bar and runs its change
@@ -221,6 +243,10 @@ void TForm8::ShowStepOutput()
         Label5->SetCaption(HornConstantLine(*pending.hornConstant));
     if (!pending.tableLines.isEmpty())
         memo1->appendPlainText(pending.tableLines.join(QLatin1Char('\n')));
+    if (!pending.contour.empty()) {
+        Image1->Canvas()->SetPixels(pending.contour, clRed);
+        contourArea |= BoundingRect(pending.contour);
+    }
     pending = {};
 }
 

@@ -10,9 +10,13 @@
 #include "platform/form.h"
 #include "ui_basshorn.h"
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class TForm8 : public TForm, public Ui::TForm8 {
     Q_OBJECT
@@ -38,7 +42,9 @@ public:
 private:
     void ComputeHornDimensions();
     void TraceHornProfile();
+    void TraceSteps();
     void DrawContourBackground();
+    void EraseContour();
     void ShowLengthWarning();
     void SaveTable(const QString &fileName) const;
     void SetFrequencyMaximum(int maximum);
@@ -51,19 +57,24 @@ private:
     HornDimensions horn;
     Ext s; // slope of the cone at the current step
     Ext d; // diameter at the current step; the last step traced keeps it
-    // The picture shows the background alone, no contour point since.
-    bool plainBackground = false;
+    // The picture shows the background and, within contourArea, the contour
+    // drawn since. Putting back the background there gives the same picture
+    // as drawing the background whole, at a fraction of the cost, and only
+    // that part of the picture goes to the screen again.
+    QImage background;
+    QRect contourArea;
 
     // What the trace writes at every step, of which only the last step's
-    // stays: held here and written when the trace ends or lets another
-    // handler run. Formatting it at all 790 steps of a long horn would cost
-    // more than the trace itself.
+    // stays, and the contour points it draws: held here and written when the
+    // trace ends or lets another handler run. Formatting the lines at all 790
+    // steps of a long horn would cost more than the trace itself.
     struct StepOutput {
         std::optional<Ext> mouth;
         std::optional<Ext> hornConstant;
         std::optional<Ext> length;
         bool lengthWithDecimal = false;
         QStringList tableLines;
+        std::vector<QPoint> contour;
     };
     StepOutput pending;
 };

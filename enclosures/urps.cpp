@@ -3,7 +3,7 @@
 #include "enclosures/responsediagram.h"
 #include "enclosures/urps_pictures.h"
 #include "enclosures/urpshlp.h"
-#include "platform/heldrepaint.h"
+#include "platform/image.h"
 #include "platform/sysutils.h"
 
 #include <array>

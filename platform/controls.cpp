@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "tiledpaint.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -219,7 +221,7 @@ bool TScrollBar::event(QEvent *event)
 
 void TScrollBar::paintEvent(QPaintEvent *event)
 {
-    QScrollBar::paintEvent(event);
+    PaintInTiles(this, [this, event] { QScrollBar::paintEvent(event); });
     if (!hasFocus())
         return;
     QStyleOptionSlider bar;

@@ -72,7 +72,41 @@ void fillClipped(QImage &bitmap, int left, int top, int right, int bottom, TColo
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
     Pixels(bitmap_).plot(x, y, pixelValue(color));
-    changed_();
+    changed_(QRect(x, y, 1, 1));
+}
+
+void TCanvas::SetPixels(std::span<const QPoint> points, TColor color)
+{
+    if (points.empty())
+        return;
+    const Pixels pixels(bitmap_);
+    const QRgb rgb = pixelValue(color);
+    int left = points.front().x();
+    int right = left;
+    int top = points.front().y();
+    int bottom = top;
+    for (const QPoint point : points) {
+        pixels.plot(point.x(), point.y(), rgb);
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    }
+    changed_(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+void TCanvas::CopyRect(const QRect &area, const QImage &source)
+{
+    const QImage from = source.format() == bitmap_.format() ? source : source.convertToFormat(bitmap_.format());
+    const QRect copied = area & bitmap_.rect() & from.rect();
+    if (!copied.isEmpty()) {
+        const Pixels pixels(bitmap_);
+        for (int y = copied.top(); y <= copied.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(from.constScanLine(y)) + copied.left();
+            std::copy(line, line + copied.width(), pixels.line(y) + copied.left());
+        }
+    }
+    changed_(copied);
 }
 
 void TCanvas::Cross(int x, int y, TColor color)
@@ -84,7 +118,7 @@ void TCanvas::Cross(int x, int y, TColor color)
     pixels.plot(x - 1, y, rgb);
     pixels.plot(x, y + 1, rgb);
     pixels.plot(x, y - 1, rgb);
-    changed_();
+    changed_(QRect(x - 1, y - 1, 3, 3));
 }
 
 TColor TCanvas::Pixel(int x, int y) const
@@ -99,12 +133,14 @@ void TCanvas::LineTo(int x, int y)
     // Bresenham from the pen position; the end point itself is not drawn.
     int x0 = pen_.x();
     int y0 = pen_.y();
+    const int half = Pen.Width > 1 ? Pen.Width / 2 : 0;
+    const QRect area = QRect(QPoint(std::min(x0, x), std::min(y0, y)), QPoint(std::max(x0, x), std::max(y0, y)))
+                           .adjusted(-half, -half, half, half);
     const int dx = std::abs(x - x0);
     const int dy = -std::abs(y - y0);
     const int sx = x0 < x ? 1 : -1;
     const int sy = y0 < y ? 1 : -1;
     int err = dx + dy;
-    const int half = Pen.Width > 1 ? Pen.Width / 2 : 0;
     if (half == 0 && (x0 == x || y0 == y) && (x0 != x || y0 != y)) {
         // Grid lines: a straight run up to, not including, the end point.
         const int step = x0 == x ? (y0 < y ? 1 : -1) : (x0 < x ? 1 : -1);
@@ -113,7 +149,7 @@ void TCanvas::LineTo(int x, int y)
         else
             fillClipped(bitmap_, std::min(x0, x - step), y, std::max(x0, x - step), y, Pen.Color);
         pen_ = {x, y};
-        changed_();
+        changed_(area);
         return;
     }
     const QRgb rgb = pixelValue(Pen.Color);
@@ -133,14 +169,14 @@ void TCanvas::LineTo(int x, int y)
         }
     }
     pen_ = {x, y};
-    changed_();
+    changed_(area);
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    fillClipped(bitmap_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) - 1, std::max(y1, y2) - 1,
-                Brush.Color);
-    changed_();
+    const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    fillClipped(bitmap_, area.left(), area.top(), area.right(), area.bottom(), Brush.Color);
+    changed_(area);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -149,7 +185,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const int right = std::max(x1, x2) - 1;
     const int top = std::min(y1, y2);
     const int bottom = std::max(y1, y2) - 1;
-    if (left <= right && top <= bottom) {
+    const QRect area(QPoint(left, top), QPoint(right, bottom));
+    if (!area.isEmpty()) {
         // Filled with the brush, framed with the pen.
         fillClipped(bitmap_, left, top, right, bottom, Brush.Color);
         fillClipped(bitmap_, left, top, right, top, Pen.Color);
@@ -157,7 +194,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         fillClipped(bitmap_, left, top, left, bottom, Pen.Color);
         fillClipped(bitmap_, right, top, right, bottom, Pen.Color);
     }
-    changed_();
+    changed_(area);
 }
 
 void TCanvas::TextOut(int x, int y, const QString &text)
@@ -169,7 +206,7 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     painter.fillRect(box, ToQColor(Brush.Color));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
     pen_ = {x + box.width(), y};
-    changed_();
+    changed_(box);
 }
 
 // --- TImage
@@ -189,15 +226,35 @@ TCanvas *TImage::Canvas()
         } else {
             bitmap_.fill(Qt::white);
         }
-        // A window that holds back its repaints while it draws (thousands of
-        // points per plot) should not pay for asking each time.
-        canvas_ = new TCanvas(bitmap_, [this] {
-            if (updatesEnabled())
-                update();
-        });
+        canvas_ = new TCanvas(bitmap_, [this](const QRect &area) { canvasChanged(area); });
         coverWithBitmap();
     }
     return canvas_;
+}
+
+void TImage::canvasChanged(const QRect &area)
+{
+    if (holds_ > 0) {
+        if (!area.isEmpty())
+            changedWhileHeld_ |= area;
+        return;
+    }
+    // A window that holds back its repaints while it draws (thousands of
+    // points per plot) should not pay for asking each time.
+    if (updatesEnabled())
+        update();
+}
+
+HeldRepaint::HeldRepaint(TImage *picture) : picture_(picture) { ++picture_->holds_; }
+
+HeldRepaint::~HeldRepaint()
+{
+    if (--picture_->holds_ > 0)
+        return;
+    const QRect area = picture_->changedWhileHeld_ & picture_->rect();
+    picture_->changedWhileHeld_ = QRect();
+    if (!area.isEmpty())
+        picture_->update(area);
 }
 
 // A bitmap that covers the whole control paints every pixel of it: what lies

@@ -7,7 +7,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
+
+#include <span>
 
 struct TPen {
     TColor Color = clBlack;
@@ -19,10 +22,11 @@ struct TBrush {
 
 // Drawing on a bitmap with the platform's pixel rules: a line leaves out its
 // end point, Rectangle fills with the brush and frames with the pen inside
-// [x1, x2) x [y1, y2), and everything outside the bitmap is dropped.
+// [x1, x2) x [y1, y2), and everything outside the bitmap is dropped. Each
+// drawing call tells `changed` the area of the bitmap it may have changed.
 class TCanvas {
 public:
-    explicit TCanvas(QImage &bitmap, std::function<void()> changed)
+    explicit TCanvas(QImage &bitmap, std::function<void(const QRect &)> changed)
         : bitmap_(bitmap), changed_(std::move(changed)) {}
 
     TPen Pen;
@@ -34,6 +38,13 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(int x1, int y1, int x2, int y2); // brush only, no frame
     void SetPixel(int x, int y, TColor color);
+    // The pixels at the points, in one colour and one call: a curve traced
+    // point by point.
+    void SetPixels(std::span<const QPoint> points, TColor color);
+    // The area's pixels from the same place of `source`, a picture of the
+    // bitmap's size: a copy kept of it, to put back what lay beneath a
+    // drawing.
+    void CopyRect(const QRect &area, const QImage &source);
     // The five pixels (x, y), (x + 1, y), (x - 1, y), (x, y + 1) and
     // (x, y - 1): a point of a curve. The pen is left as it was.
     void Cross(int x, int y, TColor color);
@@ -46,7 +57,7 @@ public:
 
 private:
     QImage &bitmap_;
-    std::function<void()> changed_;
+    std::function<void(const QRect &)> changed_;
     QPoint pen_;
 };
 
@@ -76,9 +87,31 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class HeldRepaint;
     void coverWithBitmap();
+    void canvasChanged(const QRect &area);
     QImage bitmap_;
     QImage picture_;
     TCanvas *canvas_ = nullptr;
     bool stretch_ = false;
+    int holds_ = 0;
+    QRect changedWhileHeld_;
+};
+
+// Holds back the repaints of a picture while a routine draws on its canvas
+// (thousands of points per plot: each would ask the window system for a
+// repaint of its own, which costs more than the drawing), then repaints once,
+// and only the part of the picture that the drawing changed, with the
+// controls over it only where they lie over that part. Also when a fault ends
+// the drawing early, so that what was drawn is shown. A hold inside another
+// leaves the repaint to the outer one.
+class HeldRepaint {
+public:
+    explicit HeldRepaint(TImage *picture);
+    ~HeldRepaint();
+    HeldRepaint(const HeldRepaint &) = delete;
+    HeldRepaint &operator=(const HeldRepaint &) = delete;
+
+private:
+    TImage *picture_;
 };

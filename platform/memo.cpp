@@ -1,6 +1,8 @@
 // TMemo (declared in controls.h).
 #include "controls.h"
 
+#include "tiledpaint.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -85,7 +87,25 @@ bool anyLongerThanABlock(const QStringList &lines)
 
 } // namespace
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
+namespace {
+// Painted as every scroll bar of ours is, in tiles (tiledpaint.h).
+class PageScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        PaintInTiles(this, [this, event] { QScrollBar::paintEvent(event); });
+    }
+};
+} // namespace
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setVerticalScrollBar(new PageScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new PageScrollBar(Qt::Horizontal));
+}
 
 QStringList TMemo::Lines() const
 {

@@ -1,7 +1,12 @@
 // Pixel rules of the image control's canvas.
 #include "platform/image.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -116,6 +121,76 @@ TEST_F(CanvasTest, SinglePixels)
     canvas->SetPixel(4, 4, clFuchsia);
     EXPECT_EQ(canvas->Pixel(4, 4), clFuchsia);
     EXPECT_EQ(image.Bitmap().pixel(4, 4), QColor(255, 0, 255).rgb());
+}
+
+// Equal pictures, or where they first differ.
+::testing::AssertionResult SamePicture(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << "sizes differ";
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            if (left.pixel(x, y) != right.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << ", " << y << "): " << QString::number(left.pixel(x, y), 16).toStdString()
+                       << " against " << QString::number(right.pixel(x, y), 16).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// Drawing under a held repaint sends only the changed part of the picture to
+// the screen: whatever a drawing call changed must be there, also where a
+// control lies over the picture. The screen is compared with a picture of the
+// window drawn afresh.
+TEST(HeldRepaintTest, TheScreenShowsEveryChangedPixel)
+{
+    QWidget window;
+    window.setFixedSize(70, 50);
+    TImage image(&window);
+    image.setGeometry(5, 5, 60, 40);
+    QLabel over(QStringLiteral("over"), &window);
+    over.setGeometry(30, 20, 30, 15);
+    TCanvas *canvas = image.Canvas();
+    canvas->Brush.Color = clNavy;
+    canvas->FillRect(0, 0, 60, 40);
+    window.show();
+    QCoreApplication::processEvents();
+    const auto screen = [&window] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    const auto drawnAfresh = [&window] { return window.grab().toImage(); };
+    ASSERT_TRUE(SamePicture(screen(), drawnAfresh()));
+
+    struct Case {
+        const char *what;
+        std::function<void(TCanvas *)> draw;
+    };
+    const Case cases[] = {
+        {"pixel", [](TCanvas *c) { c->SetPixel(3, 4, clRed); }},
+        {"pixels far apart", [](TCanvas *c) { c->SetPixel(1, 1, clLime); c->SetPixel(58, 38, clLime); }},
+        {"cross", [](TCanvas *c) { c->Cross(40, 25, clYellow); }},
+        {"cross in a corner", [](TCanvas *c) { c->Cross(0, 39, clYellow); }},
+        {"horizontal line", [](TCanvas *c) { c->Pen.Color = clWhite; c->MoveTo(50, 30); c->LineTo(20, 30); }},
+        {"vertical line", [](TCanvas *c) { c->Pen.Color = clAqua; c->MoveTo(45, 2); c->LineTo(45, 38); }},
+        {"diagonal line", [](TCanvas *c) { c->Pen.Color = clFuchsia; c->MoveTo(59, 0); c->LineTo(30, 39); }},
+        {"thick line", [](TCanvas *c) { c->Pen.Color = clOlive; c->Pen.Width = 5; c->MoveTo(10, 10); c->LineTo(50, 20); c->Pen.Width = 1; }},
+        {"line beyond the bitmap", [](TCanvas *c) { c->Pen.Color = clRed; c->MoveTo(-10, 35); c->LineTo(80, 36); }},
+        {"rectangle", [](TCanvas *c) { c->Pen.Color = clRed; c->Brush.Color = clTeal; c->Rectangle(25, 15, 55, 33); }},
+        {"filled rectangle", [](TCanvas *c) { c->Brush.Color = clMaroon; c->FillRect(33, 22, 38, 26); }},
+        {"text", [](TCanvas *c) { c->Pen.Color = clBlack; c->Brush.Color = clWhite; c->TextOut(28, 18, QStringLiteral("Wg")); }},
+        {"a hold inside another", [&image](TCanvas *c) {
+             { HeldRepaint inner(&image); c->SetPixel(2, 37, clWhite); }
+             c->SetPixel(57, 2, clWhite);
+         }},
+        {"nothing", [](TCanvas *) {}},
+    };
+    for (const Case &c : cases) {
+        {
+            HeldRepaint hold(&image);
+            c.draw(canvas);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(SamePicture(screen(), drawnAfresh())) << c.what;
+    }
 }
 
 } // namespace
