@@ -5,7 +5,6 @@
 #include "platform/image.h"
 #include "platform/sysutils.h"
 
-
 #include <utility>
 #include <vector>
 

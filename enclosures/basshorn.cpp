@@ -28,14 +28,6 @@ QString HornConstantLine(Ext k)
 {
     return QStringLiteral("HornConstant                                 = ") + Format(QStringLiteral("%10.1f"), {k});
 }
-QRect BoundingRect(const std::vector<QPoint> &points)
-{
-    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
-                                                   [](QPoint a, QPoint b) { return a.x() < b.x(); });
-    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
-                                                   [](QPoint a, QPoint b) { return a.y() < b.y(); });
-    return QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
-}
 QString MouthLine(Ext d)
 {
     return QStringLiteral("Mouthdiameter     dM               = ") + Format(QStringLiteral("%10.1f"), {d})
@@ -243,10 +235,8 @@ void TForm8::ShowStepOutput()
         Label5->SetCaption(HornConstantLine(*pending.hornConstant));
     if (!pending.tableLines.isEmpty())
         memo1->appendPlainText(pending.tableLines.join(QLatin1Char('\n')));
-    if (!pending.contour.empty()) {
-        Image1->Canvas()->SetPixels(pending.contour, clRed);
-        contourArea |= BoundingRect(pending.contour);
-    }
+    if (!pending.contour.empty())
+        contourArea |= Image1->Canvas()->SetPixels(pending.contour, clRed);
     pending = {};
 }
 

@@ -75,10 +75,10 @@ void TCanvas::SetPixel(int x, int y, TColor color)
     changed_(QRect(x, y, 1, 1));
 }
 
-void TCanvas::SetPixels(std::span<const QPoint> points, TColor color)
+QRect TCanvas::SetPixels(std::span<const QPoint> points, TColor color)
 {
     if (points.empty())
-        return;
+        return {};
     const Pixels pixels(bitmap_);
     const QRgb rgb = pixelValue(color);
     int left = points.front().x();
@@ -92,7 +92,9 @@ void TCanvas::SetPixels(std::span<const QPoint> points, TColor color)
         top = std::min(top, point.y());
         bottom = std::max(bottom, point.y());
     }
-    changed_(QRect(QPoint(left, top), QPoint(right, bottom)));
+    const QRect area(QPoint(left, top), QPoint(right, bottom));
+    changed_(area);
+    return area;
 }
 
 void TCanvas::CopyRect(const QRect &area, const QImage &source)
@@ -239,10 +241,10 @@ void TImage::canvasChanged(const QRect &area)
             changedWhileHeld_ |= area;
         return;
     }
-    // A window that holds back its repaints while it draws (thousands of
-    // points per plot) should not pay for asking each time.
-    if (updatesEnabled())
-        update();
+    // Outside a hold the whole picture is repainted: Qt merges repeated asks
+    // for the whole at no cost, where thousands of small areas would each
+    // grow the region to repaint.
+    update();
 }
 
 HeldRepaint::HeldRepaint(TImage *picture) : picture_(picture) { ++picture_->holds_; }

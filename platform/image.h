@@ -39,8 +39,8 @@ public:
     void FillRect(int x1, int y1, int x2, int y2); // brush only, no frame
     void SetPixel(int x, int y, TColor color);
     // The pixels at the points, in one colour and one call: a curve traced
-    // point by point.
-    void SetPixels(std::span<const QPoint> points, TColor color);
+    // point by point. Returns the rectangle that bounds the points.
+    QRect SetPixels(std::span<const QPoint> points, TColor color);
     // The area's pixels from the same place of `source`, a picture of the
     // bitmap's size: a copy kept of it, to put back what lay beneath a
     // drawing.

@@ -85,9 +85,6 @@ bool anyLongerThanABlock(const QStringList &lines)
     return std::any_of(lines.begin(), lines.end(), [](const QString &line) { return line.size() > kLongestBlock; });
 }
 
-} // namespace
-
-namespace {
 // Painted as every scroll bar of ours is, in tiles (tiledpaint.h).
 class PageScrollBar : public QScrollBar {
 public:

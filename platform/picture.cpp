@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <new>
 
 namespace {
 
@@ -80,9 +79,5 @@ QImage LoadPictureFromFile(const QString &path)
     if (format == PictureFormat::Unknown)
         throw EInvalidGraphic(Format(QStringLiteral("Unknown picture file extension (.%s)"), {extension}));
 
-    try {
-        return decode(format, ReadWholeFile(path));
-    } catch (const std::bad_alloc &) {
-        throw EOutOfMemory();
-    }
+    return decode(format, ReadWholeFile(path));
 }

@@ -26,7 +26,8 @@ bool FitsImageAllocationLimit(QSize size);
 // Loads the picture at `path`. Raises, before anything is read,
 // "Unknown picture file extension (.%s)"; then "Cannot open file %s" when the
 // file cannot be read; "Out of memory" when the size its header claims is
-// beyond the allocation limit, or when memory runs out; then the format's own
+// beyond the allocation limit (memory that runs out all the same raises
+// std::bad_alloc, which the error box shows alike); then the format's own
 // error for a damaged file ("JPEG error #%d", "Bitmap image is not valid",
 // "Icon image is not valid").
 QImage LoadPictureFromFile(const QString &path);

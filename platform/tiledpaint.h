@@ -3,7 +3,7 @@
 // hundred spans or more (a gradient down a vertical scroll bar, a line drawn
 // with a gradient) to its thread pool and waits for the threads; for the small
 // gradients of a control, waking them costs several times the drawing. Within
-// a tile of at most 64 x 64 pixels no fill is that large, and every pixel gets
+// a tile of at most 95 x 95 pixels no fill is that large, and every pixel gets
 // what one paint of the whole would give it.
 #include <QWidget>
 
