@@ -4,7 +4,6 @@
 #include "enclosures/ghp_pictures.h"
 #include "platform/sysutils.h"
 
-
 TForm11 *Form11 = nullptr;
 
 TForm11::TForm11(QWidget *parent) : TForm(parent)

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-
 namespace {
 
 enum class PictureFormat { Unknown, Jpeg, Bitmap, Icon };
