@@ -2,6 +2,9 @@
 # Installs the Debian 12 packages the build and the tests need, when any is
 # missing, and generates the German locale the number tests run under.
 set -euo pipefail
+# apt-get, locale-gen and the like live in the system folders, which a
+# user's PATH may lack, and keeps lacking under `su -c`.
+export PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin"
 packages=(
   cmake make g++ pkg-config qt6-base-dev libjpeg-dev libcanberra-dev libgtest-dev libbenchmark-dev
   # Fonts the windows name: "Comic Sans MS" is drawn in Comic Neue, "MS Sans
@@ -13,19 +16,27 @@ packages=(
   xvfb xauth openbox x11-utils
 )
 # Runs a command as root: directly when run as root, else through sudo. A
-# Debian installed with a root password has no sudo; the install step then
-# runs as root, and the build and the tests as the user.
+# Debian installed with a root password has no sudo, or a sudo this user may
+# not use; the install step then runs as root, and the build and the tests as
+# the user.
+run_as_root_instead() {
+  echo "$1 Run this step as root:" >&2
+  echo "    su -c '$(cd "$(dirname "$0")" && pwd)/install-deps.sh'" >&2
+  echo "then scripts/start.sh or scripts/test.sh as yourself." >&2
+  exit 1
+}
+sudo_checked=
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
-  else
-    echo "sudo is not installed. Run this step as root:" >&2
-    echo "    su -c '$(cd "$(dirname "$0")" && pwd)/install-deps.sh'" >&2
-    echo "then scripts/start.sh or scripts/test.sh as yourself." >&2
-    exit 1
+    return
   fi
+  command -v sudo >/dev/null || run_as_root_instead "sudo is not installed."
+  if [ -z "$sudo_checked" ]; then
+    sudo -v || run_as_root_instead "sudo does not let $(id -un) run it."
+    sudo_checked=1
+  fi
+  sudo "$@"
 }
 
 missing=()
