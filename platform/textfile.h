@@ -39,8 +39,7 @@ struct TextDocument {
 
 // Reads a text file; "Cannot open file %s" when it cannot be read.
 TextDocument LoadTextFile(const QString &path);
-// Writes the lines, each ended by CR LF, through a temporary file renamed into
-// place; "Cannot create file %s" when the target cannot be written. Returns
-// the format written, which is UTF-8 where Windows-1252 could not hold an
-// edit.
+// Writes the lines, each ended by CR LF, with WriteWholeFile (fileio.h) and
+// its errors. Returns the format written, which is UTF-8 where Windows-1252
+// could not hold an edit.
 TextFormat SaveTextFile(const QString &path, const QStringList &lines, TextFormat format);

@@ -135,5 +135,15 @@ inline void MakeReadOnlyFolder(const QString &folder)
                                       | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
+// A file or folder everyone may read and write (and enter, for a folder).
+inline void MakeWritableByEveryone(const QString &path)
+{
+    QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                   | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    if (QFileInfo(path).isDir())
+        all |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QFile::setPermissions(path, all);
+}
+
 // A file nobody but root may read.
 inline void LockFile(const QString &file) { QFile::setPermissions(file, QFileDevice::Permissions()); }

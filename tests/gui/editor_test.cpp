@@ -261,6 +261,31 @@ TEST_F(TextCommands, UnwritableTargetsAreReportedAndTheSaveEntryStaysEnabled)
     OpenToEveryone(path("readonly")); // so that the scratch folder can go
 }
 
+// A save over a file the user may write, in a folder that takes no new
+// files, on a disk with no room for the longer text.
+TEST_F(TextCommands, ASaveOntoAFullDiskIsReportedKeepsTheOldFileAndTheSaveEntryEnabled)
+{
+    const QByteArray kept = QByteArray("kept\r\n").repeated(1000);
+    folder.write("doc/t.TXT", QByteArray("new\r\n").repeated(8000));
+    QDir().mkpath(path("full"));
+    SmallDisk disk(path("full"));
+    folder.write("full/kept.TXT", kept);
+    MakeWritableByEveryone(path("full/kept.TXT"));
+    MakeReadOnlyFolder(path("full"));
+    disk.Fill(0);
+    const QString error =
+        disk.Mounted() ? "Cannot save " + path("full/kept.TXT") + ": the disk is full" : "Stream write error";
+    for (QAction *entry : {Form1->speichern1, Form44->speichern1}) {
+        SCOPED_TRACE(entry->parent()->objectName().toStdString());
+        QDir::setCurrent(root);
+        openFromMainMenu("doc/t.TXT");
+        EXPECT_EQ(chooseAsOrdinaryUser(entry, "full/kept.TXT"), QStringList{error});
+        EXPECT_TRUE(entry->isEnabled());
+        EXPECT_TRUE(folder.read("full/kept.TXT") == kept);
+    }
+    OpenToEveryone(path("full")); // so that the scratch folder can go
+}
+
 TEST_F(TextCommands, CancelledSavesLeaveTheirEntriesEnabledAndWriteNothing)
 {
     folder.write("doc/t.TXT", "t\r\n");

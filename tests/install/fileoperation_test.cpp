@@ -1,13 +1,13 @@
 // The file operation: a copy keeps what it copies, and every way it can go
 // wrong is reported once and leaves the target folder exactly as it was.
 #include "harness.h"
+#include "scratchfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
@@ -15,25 +15,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Writes beyond this size fail, as on a disk that fills up half-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN); // a failed write, not the end of the program
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit saved_{};
-};
 
 // The process's umask while this lives.
 class WithUmask {

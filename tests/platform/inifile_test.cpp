@@ -169,13 +169,45 @@ TEST(IniFile, AWriteTheFileSystemRefusesRaisesAndChangesNothing)
     }
 }
 
+// A file that fills its page to the last byte needs one more to grow.
+TEST(IniFile, AWriteThatFindsTheDiskFullRaisesAndKeepsTheFile)
+{
+    QByteArray old = "[parameter]\nid=1\n; ";
+    old += QByteArray(4096 - old.size() - 1, '-') + '\n';
+    for (const bool folderWritable : {false, true}) {
+        SCOPED_TRACE(folderWritable ? "writable folder" : "read-only folder");
+        ScratchFolder folder;
+        OpenToEveryone(folder.path());
+        QDir(folder.path()).mkdir("disk");
+        {
+            SmallDisk disk(folder.filePath("disk"));
+            folder.write("disk/qv.ini", old);
+            MakeWritableByEveryone(folder.filePath("disk/qv.ini"));
+            if (folderWritable)
+                MakeWritableByEveryone(folder.filePath("disk"));
+            else
+                MakeReadOnlyFolder(folder.filePath("disk"));
+            disk.Fill(0);
+            TIniFile ini(folder.filePath("disk/qv.ini"));
+            try {
+                AsOrdinaryUser user;
+                ini.WriteInteger(section, "id", 619);
+                ADD_FAILURE() << "no error";
+            } catch (const EIniFileException &error) {
+                EXPECT_EQ(error.Message(), "Unable to write to " + folder.filePath("disk/qv.ini"));
+            }
+            EXPECT_EQ(folder.read("disk/qv.ini"), old);
+            OpenToEveryone(folder.filePath("disk"));
+        }
+    }
+}
+
 // Where only the file may be written, it is overwritten in place.
 TEST(IniFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
 {
     ScratchFolder folder;
     folder.write("qv.ini", "[parameter]\nid=1\n");
-    QFile::setPermissions(folder.filePath("qv.ini"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                                         | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+    MakeWritableByEveryone(folder.filePath("qv.ini"));
     MakeReadOnlyFolder(folder.path());
     TIniFile ini(folder.filePath("qv.ini"));
     {

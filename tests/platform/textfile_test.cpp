@@ -187,8 +187,6 @@ TEST_F(TextFiles, AnUnwritableTargetGivesCannotCreateFileAndKeepsTheOldFile)
 // does.
 TEST_F(TextFiles, AWritableFolderGetsANewFileAReadOnlyFolderAWritableFileOverwritten)
 {
-    const QFile::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     const struct {
         const char *folder;
         bool writable;
@@ -199,10 +197,10 @@ TEST_F(TextFiles, AWritableFolderGetsANewFileAReadOnlyFolderAWritableFileOverwri
         const QString dir = path(c.folder);
         QDir(folder.path()).mkdir(c.folder);
         folder.write(QString::fromLatin1(c.folder) + "/a.TXT", "old old old\r\n");
-        QFile::setPermissions(dir + "/a.TXT", everyone);
+        MakeWritableByEveryone(dir + "/a.TXT");
         ASSERT_EQ(link(QFile::encodeName(dir + "/a.TXT"), QFile::encodeName(dir + "/twin.TXT")), 0);
         if (c.writable)
-            QFile::setPermissions(dir, everyone | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+            MakeWritableByEveryone(dir);
         else
             MakeReadOnlyFolder(dir);
         {
