@@ -160,6 +160,10 @@ TEST(HeldRepaintTest, TheScreenShowsEveryChangedPixel)
     const auto drawnAfresh = [&window] { return window.grab().toImage(); };
     ASSERT_TRUE(SamePicture(screen(), drawnAfresh()));
 
+    // A picture kept of the bitmap to copy from, in a colour nothing else draws.
+    QImage kept(60, 40, QImage::Format_RGB32);
+    kept.fill(QColor(0, 128, 0));
+
     struct Case {
         const char *what;
         std::function<void(TCanvas *)> draw;
@@ -177,6 +181,12 @@ TEST(HeldRepaintTest, TheScreenShowsEveryChangedPixel)
         {"rectangle", [](TCanvas *c) { c->Pen.Color = clRed; c->Brush.Color = clTeal; c->Rectangle(25, 15, 55, 33); }},
         {"filled rectangle", [](TCanvas *c) { c->Brush.Color = clMaroon; c->FillRect(33, 22, 38, 26); }},
         {"text", [](TCanvas *c) { c->Pen.Color = clBlack; c->Brush.Color = clWhite; c->TextOut(28, 18, QStringLiteral("Wg")); }},
+        {"points", [](TCanvas *c) {
+             const QPoint points[] = {{12, 9}, {50, 27}, {31, 3}, {8, 33}, {44, 36}};
+             c->SetPixels(points, clYellow);
+         }},
+        {"copy of a kept picture", [&kept](TCanvas *c) { c->CopyRect(QRect(14, 6, 29, 24), kept); }},
+        {"copy beyond the bitmap", [&kept](TCanvas *c) { c->CopyRect(QRect(48, 30, 20, 20), kept); }},
         {"a hold inside another", [&image](TCanvas *c) {
              { HeldRepaint inner(&image); c->SetPixel(2, 37, clWhite); }
              c->SetPixel(57, 2, clWhite);
