@@ -1,4 +1,6 @@
 // Pixel rules of the image control's canvas.
+#include "same_picture.h"
+
 #include "platform/image.h"
 
 #include <QApplication>
@@ -121,22 +123,6 @@ TEST_F(CanvasTest, SinglePixels)
     canvas->SetPixel(4, 4, clFuchsia);
     EXPECT_EQ(canvas->Pixel(4, 4), clFuchsia);
     EXPECT_EQ(image.Bitmap().pixel(4, 4), QColor(255, 0, 255).rgb());
-}
-
-// Equal pictures, or where they first differ.
-::testing::AssertionResult SamePicture(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return ::testing::AssertionFailure() << "sizes differ";
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < left.height(); ++y)
-        for (int x = 0; x < left.width(); ++x)
-            if (left.pixel(x, y) != right.pixel(x, y))
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << "): " << QString::number(left.pixel(x, y), 16).toStdString()
-                       << " against " << QString::number(right.pixel(x, y), 16).toStdString();
-    return ::testing::AssertionSuccess();
 }
 
 // Drawing under a held repaint sends only the changed part of the picture to
