@@ -3,6 +3,7 @@
 #include "exceptions.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -44,6 +45,22 @@ void renewPrinter()
     printerStore() = std::move(fresh);
 }
 
+// Whether a job can start on the printer, found out without starting one: a
+// job that fails to start also makes Qt warn on stderr. Creates no file and
+// leaves an existing one as it is. Qt's own printers are left to the job.
+bool canStart(const QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return true;
+    if (printer.outputFileName().isEmpty())
+        return false;
+    const QFileInfo file(printer.outputFileName());
+    if (file.exists())
+        return !file.isDir() && file.isWritable();
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable() && folder.isExecutable();
+}
+
 QString cannotStartMessage(const QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
@@ -81,6 +98,8 @@ void ExecutePrinterSetup(QWidget *parent)
 void PrintImage(const QImage &image, int screenDpi)
 {
     QPrinter &printer = Printer();
+    if (!canStart(printer))
+        throw Exception(cannotStartMessage(printer));
     QPainter painter;
     if (!painter.begin(&printer)) {
         const QString message = cannotStartMessage(printer);

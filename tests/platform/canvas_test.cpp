@@ -1,4 +1,6 @@
 // Pixel rules of the image control's canvas.
+#include "same_picture.h"
+
 #include "platform/image.h"
 
 #include <QApplication>
@@ -123,22 +125,6 @@ TEST_F(CanvasTest, SinglePixels)
     EXPECT_EQ(image.Bitmap().pixel(4, 4), QColor(255, 0, 255).rgb());
 }
 
-// Equal pictures, or where they first differ.
-::testing::AssertionResult SamePicture(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return ::testing::AssertionFailure() << "sizes differ";
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < left.height(); ++y)
-        for (int x = 0; x < left.width(); ++x)
-            if (left.pixel(x, y) != right.pixel(x, y))
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << "): " << QString::number(left.pixel(x, y), 16).toStdString()
-                       << " against " << QString::number(right.pixel(x, y), 16).toStdString();
-    return ::testing::AssertionSuccess();
-}
-
 // Drawing under a held repaint sends only the changed part of the picture to
 // the screen: whatever a drawing call changed must be there, also where a
 // control lies over the picture. The screen is compared with a picture of the
@@ -160,6 +146,10 @@ TEST(HeldRepaintTest, TheScreenShowsEveryChangedPixel)
     const auto drawnAfresh = [&window] { return window.grab().toImage(); };
     ASSERT_TRUE(SamePicture(screen(), drawnAfresh()));
 
+    // A picture kept of the bitmap to copy from, in a colour nothing else draws.
+    QImage kept(60, 40, QImage::Format_RGB32);
+    kept.fill(QColor(0, 128, 0));
+
     struct Case {
         const char *what;
         std::function<void(TCanvas *)> draw;
@@ -177,6 +167,12 @@ TEST(HeldRepaintTest, TheScreenShowsEveryChangedPixel)
         {"rectangle", [](TCanvas *c) { c->Pen.Color = clRed; c->Brush.Color = clTeal; c->Rectangle(25, 15, 55, 33); }},
         {"filled rectangle", [](TCanvas *c) { c->Brush.Color = clMaroon; c->FillRect(33, 22, 38, 26); }},
         {"text", [](TCanvas *c) { c->Pen.Color = clBlack; c->Brush.Color = clWhite; c->TextOut(28, 18, QStringLiteral("Wg")); }},
+        {"points", [](TCanvas *c) {
+             const QPoint points[] = {{12, 9}, {50, 27}, {31, 3}, {8, 33}, {44, 36}};
+             c->SetPixels(points, clYellow);
+         }},
+        {"copy of a kept picture", [&kept](TCanvas *c) { c->CopyRect(QRect(14, 6, 29, 24), kept); }},
+        {"copy beyond the bitmap", [&kept](TCanvas *c) { c->CopyRect(QRect(48, 30, 20, 20), kept); }},
         {"a hold inside another", [&image](TCanvas *c) {
              { HeldRepaint inner(&image); c->SetPixel(2, 37, clWhite); }
              c->SetPixel(57, 2, clWhite);
