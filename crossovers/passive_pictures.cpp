@@ -21,17 +21,14 @@ constexpr int kWireAboveLabel = 10;
 // The picture starts at `picture`'s corner; labels are given in the window.
 QPointF InPicture(const QRect &picture, QPoint client) { return QPointF(client - picture.topLeft()); }
 
-// Where a shunt branch whose value label stands to its left lies: its body
-// clear of the label. Its wire leaves the upper wire left of the next label to
-// the right, which it would otherwise cross; where that is left of the body,
-// the branch steps over to its part below that label.
-struct ShuntPlace {
-    qreal x;
-    qreal join;
-};
-
-ShuntPlace PlaceShunt(const Schematic &s, SchematicPart kind, const QRect &picture,
-                      const std::vector<LadderPart> &parts, const QPoint *speakerLabel, const LadderPart &part)
+// The middle of a shunt part whose value label stands to its left: right of
+// the label, its body clear of it, at the label's height. Its wire runs
+// straight down from the upper wire, left of the next label to the right,
+// which it would otherwise cross; where that leaves the body no room beside
+// its label, the branch runs between the two labels and its body stands just
+// below its own label.
+QPointF ShuntCentre(const Schematic &s, SchematicPart kind, const QRect &picture,
+                    const std::vector<LadderPart> &parts, const QPoint *speakerLabel, const LadderPart &part)
 {
     qreal limit = picture.width();
     const auto limitBy = [&](QPoint label) {
@@ -42,9 +39,12 @@ ShuntPlace PlaceShunt(const Schematic &s, SchematicPart kind, const QRect &pictu
         limitBy(other.label);
     if (speakerLabel)
         limitBy(*speakerLabel);
-    const qreal bodyLeftOfWire = -s.PartBody(kind, {0, 0}, {0, 1}).left();
-    const qreal x = part.label.x() - picture.x() + kLabelWidth + kBesideBody + bodyLeftOfWire;
-    return {x, std::min(x, limit)};
+    const QRectF body = s.PartBody(kind, {0, 0}, {0, 1});
+    const QPointF label = InPicture(picture, part.label);
+    const qreal beside = label.x() + kLabelWidth + kBesideBody - body.left();
+    if (beside <= limit)
+        return {beside, label.y() + kLabelHeight / 2};
+    return {limit, label.y() + kLabelHeight + kBesideBody + body.height() / 2};
 }
 
 // One branch across a speaker fed from an amplifier, as the Zobel and R-L-C
@@ -98,9 +98,8 @@ QImage PassiveLadderPicture(const QRect &picture, const std::vector<LadderPart> 
         if (part.series)
             ladder.elements.push_back({kind, true, label.x() + 22, part.name});
         else {
-            const ShuntPlace place = PlaceShunt(s, kind, picture, parts, speakerLabel, part);
-            ladder.elements.push_back(
-                {kind, false, place.x, part.name, label.y() + kLabelHeight / 2, 0, place.join});
+            const QPointF centre = ShuntCentre(s, kind, picture, parts, speakerLabel, part);
+            ladder.elements.push_back({kind, false, centre.x(), part.name, centre.y()});
         }
         keepClear(part.label);
     }

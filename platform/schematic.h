@@ -28,8 +28,8 @@
 //   value labels: nothing is drawn there.
 // - Sections: a ladder of series and shunt parts between an input and a
 //   speaker or output terminals, built from a list (DrawLadder). Several shunt
-//   parts at one x form one branch (an R-C or R-L-C branch); a branch may jog
-//   around a label that stands above its part.
+//   parts at one x form one branch (an R-C or R-L-C branch), which runs
+//   straight from wire to wire.
 // - Sketches: box walls in section (SectionBox), boards and channel walls
 //   (Board), openings cut into walls (Cutout), ports (Tube), horn contours
 //   mirrored about their axis (Contour), arrows and dimension arrows with their
@@ -94,9 +94,7 @@ struct OpAmpPins {
 
 // One part of a ladder. A series part lies in the upper wire, centred on x; a
 // shunt part lies in a branch from the upper to the lower wire at x, centred
-// on y (by default midway between the wires). Where something stands above a
-// shunt part, its branch may leave the upper wire further left or right, at
-// `join`, and step over to x just above the part.
+// on y (by default midway between the wires).
 struct LadderElement {
     SchematicPart part;
     bool series;
@@ -104,7 +102,6 @@ struct LadderElement {
     QString name;    // drawn beside the part; empty: none
     qreal y = -1;    // shunt parts only; negative: midway
     qreal length = 0; // body length along the wire; 0: the part's usual length
-    qreal join = -1;  // shunt parts only; negative: at x
 };
 
 // How a ladder ends on the right.
