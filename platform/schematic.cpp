@@ -79,6 +79,10 @@ QTransform FacingFrame(QPointF origin, Qt::Edge edge)
 
 } // namespace
 
+QRectF InPicture(const QRect &picture, const QRect &client) { return QRectF(client.translated(-picture.topLeft())); }
+
+QPointF InPicture(const QRect &picture, QPoint client) { return QPointF(client - picture.topLeft()); }
+
 SchematicStyle SchematicStyle::Sketch()
 {
     SchematicStyle style;

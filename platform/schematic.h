@@ -25,7 +25,9 @@
 //   for sketches (Driver).
 // - Text anchored at a point (Text) or beside a part (Name); text never leaves
 //   the picture. KeepClear reserves the rectangles where the window lays its
-//   value labels: nothing is drawn there.
+//   value labels: nothing is drawn there. InPicture turns a label's place in
+//   the window into picture pixels; kLabelGap and its kin are the room the
+//   pictures keep around their labels.
 // - Sections: a ladder of series and shunt parts between an input and a
 //   speaker or output terminals, built from a list (DrawLadder). Several shunt
 //   parts at one x form one branch (an R-C or R-L-C branch), which runs
@@ -53,6 +55,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 #include <QRegion>
 #include <QString>
@@ -244,3 +247,19 @@ private:
     };
     std::vector<PendingTerminal> terminals_;
 };
+
+// Value labels over a picture. A window gives the places of its labels and of
+// the picture itself (`picture`) in its client area; these are the places in
+// picture pixels.
+QRectF InPicture(const QRect &picture, const QRect &client);
+QPointF InPicture(const QRect &picture, QPoint client);
+
+// The room the pictures keep around a value label: kLabelGap between the
+// label and the wire, part or speaker that stands beside it; at the least
+// kLabelBesideBody of blank paper between the label and the body of the part
+// it names, since a value running into the plates or turns it names is hard
+// to read; and a series part's label starts kSeriesLabelBelowWire below the
+// upper wire, clear of the part's body.
+constexpr qreal kLabelGap = 8;
+constexpr qreal kLabelBesideBody = 6;
+constexpr qreal kSeriesLabelBelowWire = 11;
