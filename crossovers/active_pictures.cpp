@@ -4,8 +4,6 @@
 
 namespace {
 
-// Between a value label and the part it names.
-constexpr qreal kLabelGap = 8;
 // The shortest wire between a part's body and the wire it joins.
 constexpr qreal kLead = 8;
 // How far the op-amp's + input lies right of the node that feeds it, and how
@@ -123,11 +121,11 @@ QImage ActiveFilterPicture(const ActiveRow &row, const QRect &picture, const std
     Schematic s(picture.width(), picture.height());
     std::vector<QRectF> labels;
     for (const QRect &value : values) {
-        labels.push_back(QRectF(value.translated(-picture.topLeft())));
+        labels.push_back(InPicture(picture, value));
         s.KeepClear(labels.back());
     }
     for (const QRect &control : covered)
-        s.KeepClear(QRectF(control.translated(-picture.topLeft())));
+        s.KeepClear(InPicture(picture, control));
 
     const StageParts parts = row.highPass
                                  ? StageParts{SchematicPart::Capacitor, SchematicPart::Resistor, QStringLiteral("C")}

@@ -7,44 +7,37 @@
 namespace {
 
 // The room a value label takes to the right of its position, as the windows
-// lay it out, and the gap kept between a label and the next part.
+// lay it out.
 constexpr int kLabelWidth = 56;
 constexpr int kLabelHeight = 14;
-constexpr int kGap = 8;
-// Blank paper between a shunt value's label and its part's body: a value
-// running into the plates or turns it names is hard to read.
-constexpr qreal kBesideBody = 6;
 
 // Series values stand just below the upper wire.
 constexpr int kWireAboveLabel = 10;
 
-// The picture starts at `picture`'s corner; labels are given in the window.
-QPointF InPicture(const QRect &picture, QPoint client) { return QPointF(client - picture.topLeft()); }
-
-// Where a shunt branch whose value label stands to its left lies: its body
-// clear of the label. Its wire leaves the upper wire left of the next label to
-// the right, which it would otherwise cross; where that is left of the body,
-// the branch steps over to its part below that label.
-struct ShuntPlace {
-    qreal x;
-    qreal join;
-};
-
-ShuntPlace PlaceShunt(const Schematic &s, SchematicPart kind, const QRect &picture,
-                      const std::vector<LadderPart> &parts, const QPoint *speakerLabel, const LadderPart &part)
+// The middle of a shunt part whose value label stands to its left: right of
+// the label, its body clear of it, at the label's height. Its wire runs
+// straight down from the upper wire, left of the next label to the right,
+// which it would otherwise cross; where that leaves the body no room beside
+// its label, the branch runs between the two labels and its body stands just
+// below its own label.
+QPointF ShuntCentre(const Schematic &s, SchematicPart kind, const QRect &picture,
+                    const std::vector<LadderPart> &parts, const QPoint *speakerLabel, const LadderPart &part)
 {
     qreal limit = picture.width();
     const auto limitBy = [&](QPoint label) {
         if (label.x() > part.label.x())
-            limit = std::min<qreal>(limit, label.x() - picture.x() - kGap);
+            limit = std::min<qreal>(limit, label.x() - picture.x() - kLabelGap);
     };
     for (const LadderPart &other : parts)
         limitBy(other.label);
     if (speakerLabel)
         limitBy(*speakerLabel);
-    const qreal bodyLeftOfWire = -s.PartBody(kind, {0, 0}, {0, 1}).left();
-    const qreal x = part.label.x() - picture.x() + kLabelWidth + kBesideBody + bodyLeftOfWire;
-    return {x, std::min(x, limit)};
+    const QRectF body = s.PartBody(kind, {0, 0}, {0, 1});
+    const QPointF label = InPicture(picture, part.label);
+    const qreal beside = label.x() + kLabelWidth + kLabelBesideBody - body.left();
+    if (beside <= limit)
+        return {beside, label.y() + kLabelHeight / 2};
+    return {limit, label.y() + kLabelHeight + kLabelBesideBody + body.height() / 2};
 }
 
 // One branch across a speaker fed from an amplifier, as the Zobel and R-L-C
@@ -87,7 +80,7 @@ QImage PassiveLadderPicture(const QRect &picture, const std::vector<LadderPart> 
         // Beside its label where the picture has room; the label then keeps
         // clear only up to the speaker.
         const QPointF label = InPicture(picture, *speakerLabel);
-        ladder.right = std::min<qreal>(label.x() + kLabelWidth + kGap, picture.width() - 30);
+        ladder.right = std::min<qreal>(label.x() + kLabelWidth + kLabelGap, picture.width() - 30);
         s.KeepClear(QRectF(label, QSizeF(std::min<qreal>(kLabelWidth, ladder.right - 3 - label.x()), kLabelHeight)));
     }
     ladder.input = QStringLiteral("in");
@@ -98,9 +91,8 @@ QImage PassiveLadderPicture(const QRect &picture, const std::vector<LadderPart> 
         if (part.series)
             ladder.elements.push_back({kind, true, label.x() + 22, part.name});
         else {
-            const ShuntPlace place = PlaceShunt(s, kind, picture, parts, speakerLabel, part);
-            ladder.elements.push_back(
-                {kind, false, place.x, part.name, label.y() + kLabelHeight / 2, 0, place.join});
+            const QPointF centre = ShuntCentre(s, kind, picture, parts, speakerLabel, part);
+            ladder.elements.push_back({kind, false, centre.x(), part.name, centre.y()});
         }
         keepClear(part.label);
     }
@@ -156,7 +148,7 @@ QImage ZobelPicture(const QRect &picture)
 {
     const QPoint r(112, 52), c(112, 108), speakerRe(204, 72), speakerLe(204, 84);
     const qreal branchX = r.x() + kLabelWidth + 10 - picture.x();
-    const qreal speakerX = speakerRe.x() + kLabelWidth + kGap - picture.x();
+    const qreal speakerX = speakerRe.x() + kLabelWidth + kLabelGap - picture.x();
     const auto at = [&](QPoint label) { return InPicture(picture, label).y() + kLabelHeight / 2; };
     return BranchAcrossSpeaker(picture, 30 - picture.y(), branchX, speakerX,
                                {{SchematicPart::Resistor, false, 0, QStringLiteral("R"), at(r)},

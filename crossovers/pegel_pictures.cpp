@@ -2,18 +2,6 @@
 
 #include "platform/schematic.h"
 
-namespace {
-
-// Between a value label and its part.
-constexpr qreal kLabelGap = 8;
-// The series resistor's label starts this far below the upper wire, clear of
-// the resistor's body.
-constexpr qreal kSeriesLabelBelowWire = 11;
-
-QRectF InPicture(const QRect &picture, const QRect &client) { return QRectF(client.translated(-picture.topLeft())); }
-
-} // namespace
-
 QImage LevelPadPicture(const QRect &picture, const QRect &rs, const QRect &rp, const QRect &re)
 {
     Schematic s(picture.width(), picture.height());

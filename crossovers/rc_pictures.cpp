@@ -8,11 +8,6 @@
 
 namespace {
 
-// Blank paper between a value label and the body of its part.
-constexpr qreal kBesideBody = 6;
-// A series part's label starts this far below the upper wire, clear of the
-// part's body.
-constexpr qreal kSeriesLabelBelowWire = 11;
 // The upper wire to the lower one: room for a resistor to ground beside its
 // label, which stands a line below the series labels.
 constexpr qreal kLadderHeight = 56;
@@ -22,8 +17,6 @@ constexpr qreal kInputLead = 40;
 constexpr qreal kInputBeforeLabel = 6;
 // The output terminals lie this far right of the last part.
 constexpr qreal kOutputLead = 30;
-
-QRectF InPicture(const QRect &picture, const QRect &client) { return QRectF(client.translated(-picture.topLeft())); }
 
 const char *OrderHeading(int order)
 {
@@ -64,7 +57,7 @@ QImage RcFiltersPicture(const QRect &picture, std::span<const RcPart> parts, con
             x = label.right() - 2;
             ladder.elements.push_back({kind, true, x, QString()});
         } else {
-            x = label.left() - kBesideBody + s.PartBody(kind, {0, 0}, {0, 1}).left();
+            x = label.left() - kLabelBesideBody + s.PartBody(kind, {0, 0}, {0, 1}).left();
             ladder.elements.push_back({kind, false, x, QString(), label.center().y()});
         }
         const qreal input = std::min(x - kInputLead, label.left() - kInputBeforeLabel);

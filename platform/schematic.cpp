@@ -25,8 +25,6 @@ constexpr qreal kImpedanceHalfWidth = 10;
 constexpr qreal kTextGap = 3;
 // Room between a part and the letters of a name squeezed in above it.
 constexpr qreal kLetterGap = 2;
-// How far above its part a jogging shunt branch steps over to it.
-constexpr qreal kJogAbovePart = 8;
 
 const QColor kImpedanceFill(0xff, 0xff, 0xe0);
 const QColor kConeFill(150, 150, 150);
@@ -80,6 +78,10 @@ QTransform FacingFrame(QPointF origin, Qt::Edge edge)
 }
 
 } // namespace
+
+QRectF InPicture(const QRect &picture, const QRect &client) { return QRectF(client.translated(-picture.topLeft())); }
+
+QPointF InPicture(const QRect &picture, QPoint client) { return QPointF(client - picture.topLeft()); }
 
 SchematicStyle SchematicStyle::Sketch()
 {
@@ -434,7 +436,6 @@ std::vector<QRectF> Schematic::DrawLadder(const Ladder &ladder)
     std::vector<QRectF> bodies;
     std::vector<std::pair<qreal, qreal>> gaps; // series bodies along the upper wire
     std::map<qreal, std::vector<std::pair<qreal, qreal>>> branches; // shunt bodies by branch x
-    std::map<qreal, qreal> joins; // where a jogging branch leaves the upper wire, by branch x
 
     for (const LadderElement &e : ladder.elements) {
         const qreal length = bodyLength(e.part, e.length);
@@ -449,8 +450,6 @@ std::vector<QRectF> Schematic::DrawLadder(const Ladder &ladder)
             const QPointF b(e.x, y + length / 2);
             bodies.push_back(Part(e.part, a, b, length));
             branches[e.x].emplace_back(a.y(), b.y());
-            if (e.join >= 0 && e.join != e.x)
-                joins[e.x] = e.join;
         }
     }
 
@@ -469,14 +468,7 @@ std::vector<QRectF> Schematic::DrawLadder(const Ladder &ladder)
     // Each branch: wires between its parts, junctions where it meets the wires.
     for (auto &[x, spans] : branches) {
         std::sort(spans.begin(), spans.end());
-        const auto jog = joins.find(x);
-        const qreal join = jog == joins.end() ? x : jog->second;
         qreal y = ladder.upper;
-        if (join != x) {
-            const qreal step = spans.front().first - kJogAbovePart;
-            Polyline(QPolygonF({QPointF(join, y), QPointF(join, step), QPointF(x, step)}));
-            y = step;
-        }
         for (const auto &[top, bottom] : spans) {
             if (top > y)
                 Line(QPointF(x, y), QPointF(x, top));
@@ -485,7 +477,7 @@ std::vector<QRectF> Schematic::DrawLadder(const Ladder &ladder)
         if (ladder.lower > y)
             Line(QPointF(x, y), QPointF(x, ladder.lower));
         if (x > ladder.left && x < ladder.right) {
-            Dot(QPointF(join, ladder.upper));
+            Dot(QPointF(x, ladder.upper));
             Dot(QPointF(x, ladder.lower));
         }
     }

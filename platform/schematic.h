@@ -25,11 +25,13 @@
 //   for sketches (Driver).
 // - Text anchored at a point (Text) or beside a part (Name); text never leaves
 //   the picture. KeepClear reserves the rectangles where the window lays its
-//   value labels: nothing is drawn there.
+//   value labels: nothing is drawn there. InPicture turns a label's place in
+//   the window into picture pixels; kLabelGap and its kin are the room the
+//   pictures keep around their labels.
 // - Sections: a ladder of series and shunt parts between an input and a
 //   speaker or output terminals, built from a list (DrawLadder). Several shunt
-//   parts at one x form one branch (an R-C or R-L-C branch); a branch may jog
-//   around a label that stands above its part.
+//   parts at one x form one branch (an R-C or R-L-C branch), which runs
+//   straight from wire to wire.
 // - Sketches: box walls in section (SectionBox), boards and channel walls
 //   (Board), openings cut into walls (Cutout), ports (Tube), horn contours
 //   mirrored about their axis (Contour), arrows and dimension arrows with their
@@ -53,6 +55,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 #include <QRegion>
 #include <QString>
@@ -94,9 +97,7 @@ struct OpAmpPins {
 
 // One part of a ladder. A series part lies in the upper wire, centred on x; a
 // shunt part lies in a branch from the upper to the lower wire at x, centred
-// on y (by default midway between the wires). Where something stands above a
-// shunt part, its branch may leave the upper wire further left or right, at
-// `join`, and step over to x just above the part.
+// on y (by default midway between the wires).
 struct LadderElement {
     SchematicPart part;
     bool series;
@@ -104,7 +105,6 @@ struct LadderElement {
     QString name;    // drawn beside the part; empty: none
     qreal y = -1;    // shunt parts only; negative: midway
     qreal length = 0; // body length along the wire; 0: the part's usual length
-    qreal join = -1;  // shunt parts only; negative: at x
 };
 
 // How a ladder ends on the right.
@@ -247,3 +247,19 @@ private:
     };
     std::vector<PendingTerminal> terminals_;
 };
+
+// Value labels over a picture. A window gives the places of its labels and of
+// the picture itself (`picture`) in its client area; these are the places in
+// picture pixels.
+QRectF InPicture(const QRect &picture, const QRect &client);
+QPointF InPicture(const QRect &picture, QPoint client);
+
+// The room the pictures keep around a value label: kLabelGap between the
+// label and the wire, part or speaker that stands beside it; at the least
+// kLabelBesideBody of blank paper between the label and the body of the part
+// it names, since a value running into the plates or turns it names is hard
+// to read; and a series part's label starts kSeriesLabelBelowWire below the
+// upper wire, clear of the part's body.
+constexpr qreal kLabelGap = 8;
+constexpr qreal kLabelBesideBody = 6;
+constexpr qreal kSeriesLabelBelowWire = 11;

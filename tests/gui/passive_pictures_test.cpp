@@ -1,6 +1,7 @@
 // The circuit pictures of the crossover and box windows as the user sees them:
 // every value text the window lays over its picture stands on clear paper,
-// and the simulation's picture buttons lie over their components.
+// every branch across a ladder runs straight, and the simulation's picture
+// buttons lie over their components.
 #include "harness.h"
 
 #include "crossovers/passive_pictures.h"
@@ -10,7 +11,9 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +68,44 @@ void ExpectValueTextsClear(TForm *window, const char *when)
     }
 }
 
+// The junction dots of a picture, by their centres: the solid discs where
+// wires join are the only ink wide enough to hold three by three pixels of
+// full black (wires, plates and letters are thinner, the speaker's magnet is
+// grey).
+std::vector<QPointF> JunctionDots(const QImage &picture)
+{
+    const auto black = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 16; };
+    const auto solid = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!black(x + dx, y + dy))
+                    return false;
+        return true;
+    };
+    constexpr int kDotReach = 4; // the black squares of one dot lie this close together
+    std::vector<std::vector<QPoint>> dots;
+    for (int y = 1; y + 1 < picture.height(); ++y)
+        for (int x = 1; x + 1 < picture.width(); ++x) {
+            if (!solid(x, y))
+                continue;
+            const auto dot = std::find_if(dots.begin(), dots.end(), [&](const std::vector<QPoint> &squares) {
+                return (squares.front() - QPoint(x, y)).manhattanLength() <= 2 * kDotReach;
+            });
+            if (dot == dots.end())
+                dots.push_back({{x, y}});
+            else
+                dot->push_back({x, y});
+        }
+    std::vector<QPointF> centres;
+    for (const std::vector<QPoint> &squares : dots) {
+        QPointF sum;
+        for (const QPoint &square : squares)
+            sum += square;
+        centres.push_back(sum / qreal(squares.size()));
+    }
+    return centres;
+}
+
 } // namespace
 
 TEST(CircuitPictures, ValueTextsStandOnClearPaper)
@@ -108,30 +149,58 @@ TEST(CircuitPictures, PassiveValueTextsStayClearForLowCrossovers)
 
 TEST(CircuitPictures, ScrollBarWindowsKeepEveryValueClearAtTheirEnds)
 {
-    // The active crossovers, the RC filters and the pad show their widest
-    // values at one corner of their scroll bars or another.
-    for (const char *name : {"TForm12", "TForm13", "TForm14", "TForm15", "TForm16", "TForm17", "TForm27", "TForm28"}) {
+    // The crossovers, the RC filters and the pad show their widest values at
+    // one corner of their scroll bars or another.
+    for (const char *name : {"TForm12", "TForm13", "TForm14", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19",
+                             "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25", "TForm27", "TForm28"}) {
         TForm *window = Window(name);
         ASSERT_NE(window, nullptr) << name;
-        TScrollBar *first = Control<TScrollBar>(window, "ScrollBar1");
-        TScrollBar *second = Control<TScrollBar>(window, "ScrollBar2");
-        const int kept[] = {first->Position(), second->Position()};
-        for (const int one : {first->Min(), first->Max()})
-            for (const int two : {second->Min(), second->Max()}) {
-                first->SetPosition(one);
-                second->SetPosition(two);
-                for (const char *button : {"RadioButton1", "RadioButton2", "RadioButton3"})
-                    if (auto *alignment = Control<TRadioButton>(window, button)) {
-                        alignment->SetChecked(true);
-                        ExpectValueTextsClear(window, (std::to_string(one) + ", " + std::to_string(two) + " " +
-                                                       button).c_str());
-                    }
-                ExpectValueTextsClear(window, (std::to_string(one) + ", " + std::to_string(two)).c_str());
+        std::vector<TScrollBar *> bars;
+        for (const char *bar : {"ScrollBar1", "ScrollBar2", "ScrollBar3"})
+            if (auto *found = Control<TScrollBar>(window, bar))
+                bars.push_back(found);
+        std::vector<int> kept;
+        for (const TScrollBar *bar : bars)
+            kept.push_back(bar->Position());
+        for (unsigned corner = 0; corner < 1u << bars.size(); ++corner) {
+            std::string where;
+            for (std::size_t i = 0; i < bars.size(); ++i) {
+                const int end = corner & (1u << i) ? bars[i]->Max() : bars[i]->Min();
+                bars[i]->SetPosition(end);
+                where += (i ? ", " : "") + std::to_string(end);
             }
-        first->SetPosition(kept[0]);
-        second->SetPosition(kept[1]);
+            for (const char *button : {"RadioButton1", "RadioButton2", "RadioButton3"})
+                if (auto *alignment = Control<TRadioButton>(window, button)) {
+                    alignment->SetChecked(true);
+                    ExpectValueTextsClear(window, (where + " " + button).c_str());
+                }
+            ExpectValueTextsClear(window, where.c_str());
+        }
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            bars[i]->SetPosition(kept[i]);
         if (auto *butterworth = Control<TRadioButton>(window, "RadioButton2"))
             butterworth->SetChecked(true);
+    }
+}
+
+TEST(CircuitPictures, ShuntBranchesRunStraightBetweenTheirJunctions)
+{
+    // Each branch across a ladder leaves its upper wire at a junction dot and
+    // meets its lower wire at another one right below it: a wire that steps
+    // sideways on its way down leaves each dot without its partner.
+    for (const char *name : {"TForm19", "TForm20", "TForm21", "TForm23", "TForm24", "TForm25", "TForm26", "TForm29",
+                             "TForm27", "TForm28", "TForm30"}) {
+        TForm *window = Window(name);
+        ASSERT_NE(window, nullptr) << name;
+        const std::vector<QPointF> dots = JunctionDots(Control<TImage>(window, "Image1")->Picture());
+        ASSERT_FALSE(dots.empty()) << name << ": each of its branches joins the wires at dots";
+        for (const QPointF &dot : dots) {
+            const bool paired = std::any_of(dots.begin(), dots.end(), [&](const QPointF &other) {
+                return other != dot && std::abs(other.x() - dot.x()) < 1;
+            });
+            EXPECT_TRUE(paired) << name << ": the dot at " << dot.x() << ", " << dot.y()
+                                << " has none above or below it";
+        }
     }
 }
 

@@ -241,23 +241,6 @@ TEST(Schematic, SeriesNamesStandCentredOverTheirPartWhereTheirLettersFit)
     }
 }
 
-TEST(Schematic, ShuntBranchJogsAroundWhatStandsAboveItsPart)
-{
-    // A label right above a shunt part: the branch leaves the upper wire
-    // before the label and steps over to its part just above the body.
-    Ladder ladder{10, 190, 14, 90, {{SchematicPart::Capacitor, false, 120, QString(), 60, 0, 100}}};
-    ladder.end = LadderEnd::Terminals;
-    Schematic s(200, 100);
-    const QRectF body = s.DrawLadder(ladder).front();
-    const QImage image = s.Image();
-    EXPECT_TRUE(Inked(image, 100, 30)); // down from the upper wire at the join
-    EXPECT_FALSE(Inked(image, 120, 30));
-    EXPECT_GT(InkIn(image, QRectF(110, 20, 1, body.top() - 20)), 0); // across, above the part
-    EXPECT_TRUE(Inked(image, 120, 80));                  // on to the lower wire under the part
-    EXPECT_FALSE(Inked(image, 100, 80));
-    EXPECT_TRUE(Inked(image, 100, 11)); // the junction dot where it leaves
-}
-
 TEST(Schematic, TerminalsStayOpenWhateverIsDrawnAfterThem)
 {
     // A wire drawn from a terminal's centre after the terminal would fill
