@@ -3,6 +3,7 @@
 #include "exceptions.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
@@ -61,7 +62,19 @@ bool canStart(const QPrinter &printer)
     return folder.isDir() && folder.isWritable() && folder.isExecutable();
 }
 
-QString cannotStartMessage(const QPrinter &printer)
+// Whether the PDF file a job wrote is whole: Qt's PDF writer does not look
+// at what its writes returned, so a disk that filled up leaves a file cut
+// short, which never ends with the end-of-file mark every PDF file ends with.
+bool isWholePdf(const QString &fileName)
+{
+    QFile file(fileName);
+    static const QByteArray end("%%EOF");
+    if (!file.open(QIODevice::ReadOnly) || file.size() < end.size() + 1 || !file.seek(file.size() - end.size() - 1))
+        return false;
+    return file.read(end.size() + 1).trimmed() == end;
+}
+
+QString cannotPrintMessage(const QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // With no printer installed, Qt's printer is a PDF file with no name.
@@ -99,10 +112,10 @@ void PrintImage(const QImage &image, int screenDpi)
 {
     QPrinter &printer = Printer();
     if (!canStart(printer))
-        throw Exception(cannotStartMessage(printer));
+        throw Exception(cannotPrintMessage(printer));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        const QString message = cannotStartMessage(printer);
+        const QString message = cannotPrintMessage(printer);
         renewPrinter();
         throw Exception(message);
     }
@@ -110,4 +123,6 @@ void PrintImage(const QImage &image, int screenDpi)
     painter.scale(scale, scale);
     painter.drawImage(0, 0, image);
     painter.end();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !isWholePdf(printer.outputFileName()))
+        throw Exception(cannotPrintMessage(printer));
 }

@@ -22,7 +22,7 @@ void SetPrinterSetupRunner(PrinterSetupRunner runner);
 
 // One print job of one page: the image at the page's top-left corner, scaled
 // by the ratio of the printer's resolution to the screen's. A job that cannot
-// start (no printer, a PDF file that cannot be written) raises an Exception
-// that says so; the printer stays usable, so the next choice made in the
+// start (no printer, a PDF file that cannot be written), or whose PDF file
+// came out cut short (a full disk), raises an Exception that says so; the printer stays usable, so the next choice made in the
 // printer setup is honoured.
 void PrintImage(const QImage &image, int screenDpi);

@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+// Readable failure messages for texts.
+void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 TEST(PrinterSetup, IsTitledPrinterSetupAndConfirmsWithOk)
@@ -115,6 +118,30 @@ TEST(PrintThatCannotStart, SaysWhyInItsMessageOnlyAndLeavesTheFilesAsTheyWere)
     EXPECT_TRUE(QFileInfo(folder.filePath("a folder.pdf")).isDir());
 
     // The printer still takes a file that can be written.
+    Printer().setOutputFileName(folder.filePath("box.pdf"));
+    EXPECT_EQ(PrintError(), QString());
+    EXPECT_TRUE(folder.read("box.pdf").startsWith("%PDF"));
+}
+
+} // namespace
+
+namespace {
+
+// Qt writes a PDF file without looking at what its writes returned: on a full
+// disk the job would end as if the file had been written.
+TEST(PrintThatCannotFinish, AFullDiskIsReportedAndTheNextPrintStillWorks)
+{
+    ScratchFolder folder;
+    QDir(folder.path()).mkdir("disk");
+    const QString disk = folder.filePath("disk");
+    {
+        SmallDisk small(disk);
+        small.Fill(0);
+        const QString file = disk + QStringLiteral("/box.pdf");
+        Printer().setOutputFormat(QPrinter::PdfFormat);
+        Printer().setOutputFileName(file);
+        EXPECT_EQ(PrintError(), QStringLiteral("The PDF file \"%1\" cannot be written.").arg(file));
+    }
     Printer().setOutputFileName(folder.filePath("box.pdf"));
     EXPECT_EQ(PrintError(), QString());
     EXPECT_TRUE(folder.read("box.pdf").startsWith("%PDF"));
