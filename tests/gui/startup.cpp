@@ -30,6 +30,7 @@ using Handled = std::pair<QString, qsizetype>; // what, and how many windows exi
 // What start-up did, noted as it happened.
 struct StartUp {
     qsizetype windowsWhenTheMainWindowWasDrawn = -1;
+    int clientHeightWhenTheMainWindowWasDrawn = -1;
     int ticksWhenEveryWindowExisted = -1;
     QList<TForm *> visibleWhenEveryWindowExisted;
     QStringList errors;
@@ -53,6 +54,7 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() && Form1 &&
             static_cast<QWidget *>(watched)->window() == Form1 && startUp().windowsWhenTheMainWindowWasDrawn < 0) {
             startUp().windowsWhenTheMainWindowWasDrawn = WindowSet().size();
+            startUp().clientHeightWhenTheMainWindowWasDrawn = Form1->height();
         }
         const bool click = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
         if (click && Form1 && watched == Form1->windowHandle()) {
@@ -92,6 +94,12 @@ TEST(StartUp, TheMainWindowIsDrawnBeforeTheOtherWindowsAreBuilt)
 {
     EXPECT_GE(startUp().windowsWhenTheMainWindowWasDrawn, 1);
     EXPECT_LT(startUp().windowsWhenTheMainWindowWasDrawn, 42);
+}
+
+TEST(StartUp, TheMainWindowFirstComesOnTheScreenAsTheOpeningsFirstStep)
+{
+    // The title bar alone: a window keeps one pixel of client area.
+    EXPECT_EQ(startUp().clientHeightWhenTheMainWindowWasDrawn, 1);
 }
 
 TEST(StartUp, EveryWindowIsBuiltAndOnlyTheMainWindowShown)
