@@ -7,6 +7,8 @@ set -euo pipefail
 export PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin"
 packages=(
   cmake make g++ pkg-config qt6-base-dev libjpeg-dev libcanberra-dev libgtest-dev libbenchmark-dev
+  # Qt's window system interface, through which the start-up test clicks.
+  qt6-base-private-dev
   # Fonts the windows name: "Comic Sans MS" is drawn in Comic Neue, "MS Sans
   # Serif" in Liberation Sans; DejaVu is the rest.
   fonts-dejavu-core fonts-comic-neue fonts-liberation2 fonts-urw-base35

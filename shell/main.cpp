@@ -42,6 +42,7 @@
 
 #include <QDate>
 #include <QLayout>
+#include <QShowEvent>
 #include <QSysInfo>
 #include <QTime>
 
@@ -164,15 +165,28 @@ void TForm1::Timer1Timer()
     }
     StatusBar1->SetPanelText(0, timeText_);
     StatusBar1->SetPanelText(1, dateLine_);
-    if (openingCounter_ < 350) {
+    if (openingCounter_ < OpeningEnd) {
         SetHeight(openingCounter_);
-        openingCounter_ += 10;
+        openingCounter_ += OpeningStep;
         return;
     }
     // The opening is over and only the clock turns, at a new second: sleep
     // till just after the next one rather than wake 64 times a second.
     const int toNextSecond = 1000 - static_cast<int>(sinceEpoch.count() % 1000);
     Timer1->DelayNextTick(toNextSecond + ClockMargin);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // The window comes on the screen as the opening's first step, the title
+    // bar alone: shown while the other windows are built, it would otherwise
+    // show its designed client area until the first tick, which waits for
+    // the event loop. That tick sets the same height, so the opening only
+    // grows. Until it is shown the window keeps the height its description
+    // gives it: the opening is what the user sees, not how the window is built.
+    if (openingCounter_ == 0 && !event->spontaneous())
+        SetHeight(openingCounter_);
+    TForm::showEvent(event);
 }
 
 void TForm1::ffnen1Click()

@@ -43,6 +43,9 @@ public:
     // The ID read from the settings file at creation, fixed for the run.
     int Id() const { return id_; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void bindMenu();
     // Remembers the current directory and runs the shared open dialog from
@@ -56,6 +59,10 @@ private:
     // Milliseconds the clock's tick waits past a new second, so that a timer
     // firing a little early still finds the new second.
     static constexpr int ClockMargin = 2;
+    // The opening: the height set on each tick, from 0 in steps of 10
+    // until the counter reaches its end.
+    static constexpr int OpeningStep = 10;
+    static constexpr int OpeningEnd = 350;
     int openingCounter_ = 0;
     QString rememberedDir_;
     long long clockSecond_ = -1;

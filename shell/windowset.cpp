@@ -49,8 +49,10 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
+#include <QWindow>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -60,18 +62,21 @@ QList<TForm *> &createdWindows()
     return windows;
 }
 
-// Shows the main window once it is built, and draws it when the window
+// Shows the main window once it is built, and draws it whenever the window
 // system exposes it, while the other windows are built. Between two windows
 // only the window system's own events are handled: the user's input and the
-// timer's ticks wait for the event loop, which runs once every window exists.
+// timers' ticks wait for the event loop, which runs once every window exists.
 class MainWindowShownEarly : public QObject {
 public:
-    MainWindowShownEarly() { current() = this; }
+    explicit MainWindowShownEarly(std::function<void()> betweenWindows) : betweenWindows_(std::move(betweenWindows))
+    {
+        current() = this;
+    }
     ~MainWindowShownEarly() override
     {
         current() = nullptr;
-        if (shown_)
-            shown_->removeEventFilter(this);
+        if (shown_ && shown_->windowHandle())
+            shown_->windowHandle()->removeEventFilter(this);
     }
 
     // The one that start-up uses now, if any.
@@ -83,44 +88,50 @@ public:
 
     void windowCreated()
     {
+        if (betweenWindows_)
+            betweenWindows_();
         if (!shown_ && TForm::MainForm()) {
             shown_ = TForm::MainForm();
-            shown_->installEventFilter(this);
             shown_->Show();
+            if (shown_->windowHandle())
+                shown_->windowHandle()->installEventFilter(this);
             // The window manager answers within milliseconds; building the
             // next window first would keep the main window from the screen
             // that much longer.
             QElapsedTimer waited;
             waited.start();
-            while (!painted_ && waited.elapsed() < MaxWaitForExposure) {
-                drawIfExposed();
-                if (!painted_)
+            while (!drawn_ && waited.elapsed() < MaxWaitForExposure) {
+                handleWindowSystemEvents();
+                if (!drawn_)
                     QThread::usleep(200);
             }
         }
-        drawIfExposed();
+        // Once drawn, the window may still be exposed again or framed anew
+        // by its manager: it is drawn then too, not only when the loop runs.
+        handleWindowSystemEvents();
     }
 
 private:
     static constexpr int MaxWaitForExposure = 30; // ms
 
-    void drawIfExposed()
+    static void handleWindowSystemEvents()
     {
-        if (!painted_)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
     }
 
 protected:
+    // An exposed window is drawn as the exposure is handled.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == shown_ && event->type() == QEvent::Paint)
-            painted_ = true;
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            drawn_ = true;
         return false;
     }
 
 private:
+    const std::function<void()> betweenWindows_;
     TForm *shown_ = nullptr;
-    bool painted_ = false;
+    bool drawn_ = false;
 };
 
 template <class Window> void CreateForm(Window *&reference)
@@ -198,9 +209,9 @@ void CreateWindowSet()
     CreateForm(Form47);
 }
 
-void CreateWindowSetShowingMainWindowFirst()
+void CreateWindowSetShowingMainWindowFirst(const std::function<void()> &betweenWindows)
 {
-    const MainWindowShownEarly early;
+    const MainWindowShownEarly early(betweenWindows);
     CreateWindowSet();
 }
 

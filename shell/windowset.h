@@ -3,6 +3,8 @@
 // fixed order and kept until the program ends.
 #include <QList>
 
+#include <functional>
+
 class TForm;
 
 // Creates every window, the main window first. Each is built hidden, then
@@ -12,9 +14,12 @@ void CreateWindowSet();
 
 // The program's start: the same windows in the same order, but the main
 // window is shown once its creation handler has run, so that it appears
-// while the others are built. Until every window exists nothing the user
-// does is handled, and the main window's timer does not tick.
-void CreateWindowSetShowingMainWindowFirst();
+// while the others are built; between two windows the window system's own
+// events are handled, so that it is drawn whenever it is exposed. The user's
+// input and the timers' ticks wait until every window exists; the event loop
+// then handles them in the order they came. For tests, betweenWindows runs
+// after each window is built, just before those events are handled.
+void CreateWindowSetShowingMainWindowFirst(const std::function<void()> &betweenWindows = {});
 
 // Runs a window's creation handler; an error there is shown in the error
 // box and goes no further, so start-up can go on with the next window.

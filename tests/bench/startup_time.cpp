@@ -53,8 +53,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The window's first drawing, of itself or of a control in it: a
+        // window as short as its title bar has room for its menu bar alone.
         if (drawn_ < 0 && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow() && (bare_ || watched == TForm::MainForm())) {
+            (bare_ || static_cast<QWidget *>(watched)->window() == TForm::MainForm())) {
             drawn_ = millisecondsSinceProcessStart();
             finishWhenBoth();
         }

@@ -1,6 +1,7 @@
 // Where windows open and how tall they are, under a window manager: frames
 // and title bars exist only there, so this program runs on a virtual display
 // with one (with_window_manager.sh), not offscreen.
+#include "gui/event_loop.h"
 #include "gui/harness.h"
 
 #include "enclosures/bandp.h"
@@ -16,13 +17,10 @@
 #include "shell/main.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <thread>
 
@@ -31,25 +29,12 @@ inline void PrintTo(const QPoint &point, std::ostream *out) { *out << '(' << poi
 
 namespace {
 
-// Runs the event loop until the condition holds, for five seconds at most.
-bool waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-
 // Lets the window manager answer what it has been asked.
 void settle()
 {
     QElapsedTimer clock;
     clock.start();
-    waitFor([&] { return clock.elapsed() > 300; });
+    WaitFor([&] { return clock.elapsed() > 300; });
 }
 
 bool framed(const TForm *window) { return window->frameGeometry() != window->geometry(); }
@@ -60,7 +45,7 @@ void showOnScreen(TForm *window)
 {
     window->Show();
     const bool frameless = window->BorderStyle() == TBorderStyle::bsNone;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitFor([&] {
         return frameless ? window->windowHandle() && window->windowHandle()->isExposed() : framed(window);
     })) << window->objectName().toStdString();
     settle();
@@ -76,7 +61,7 @@ TEST(Placement, TheMainWindowsFrameSitsAtTheScreensTopLeftCornerAfterTheOpening)
         // manager has framed it.
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         Form1->Show();
-        ASSERT_TRUE(waitFor([] { return Form1->OpeningCounter() == 350; }));
+        ASSERT_TRUE(WaitFor([] { return Form1->OpeningCounter() == 350; }));
         settle();
         ASSERT_TRUE(framed(Form1));
         EXPECT_EQ(Form1->frameGeometry().topLeft(), QPoint(0, 0));
@@ -128,9 +113,9 @@ TEST(Placement, HelpPagesOpenBesideTheirCalculatorsFramesAndAllOnTheScreen)
 TEST(Placement, WindowsCentredOnTheMainWindowOpenOverItsCentreFrameIncluded)
 {
     Form1->Show();
-    ASSERT_TRUE(waitFor([] { return Form1->OpeningCounter() == 350; }));
+    ASSERT_TRUE(WaitFor([] { return Form1->OpeningCounter() == 350; }));
     Form1->SetHeight(340); // as the opening animation leaves it
-    ASSERT_TRUE(waitFor([] { return Form1->Height() == 340; }));
+    ASSERT_TRUE(WaitFor([] { return Form1->Height() == 340; }));
     for (TForm *window : {static_cast<TForm *>(Form40), static_cast<TForm *>(Form4)}) {
         SCOPED_TRACE(window->objectName().toStdString());
         // Qt does not always learn a window's frame again when it is shown
@@ -139,7 +124,7 @@ TEST(Placement, WindowsCentredOnTheMainWindowOpenOverItsCentreFrameIncluded)
         std::optional<QMargins> frame;
         for (const QPoint mainAt : {QPoint(0, 0), QPoint(300, 200), QPoint(700, 600)}) {
             Form1->move(mainAt);
-            ASSERT_TRUE(waitFor([&] { return framed(Form1) && Form1->frameGeometry().topLeft() == mainAt; }));
+            ASSERT_TRUE(WaitFor([&] { return framed(Form1) && Form1->frameGeometry().topLeft() == mainAt; }));
             if (!frame) {
                 showOnScreen(window);
                 const QRect outer = window->frameGeometry();
@@ -148,7 +133,7 @@ TEST(Placement, WindowsCentredOnTheMainWindowOpenOverItsCentreFrameIncluded)
                                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
             } else {
                 window->Show();
-                ASSERT_TRUE(waitFor([&] { return window->windowHandle()->isExposed(); }));
+                ASSERT_TRUE(WaitFor([&] { return window->windowHandle()->isExposed(); }));
                 settle();
             }
             // Before its first frame it is placed with the frame it will get
@@ -169,17 +154,17 @@ TEST(Placement, TheBoxWindowIsAsTallAtStartAsAfterSwitchingBackToVented)
     EXPECT_EQ(Form2->Height(), 320);
     const QPoint corner = Form2->frameGeometry().topLeft();
     Form2->CheckBox2->SetChecked(false); // closed
-    EXPECT_TRUE(waitFor([] { return Form2->Height() == 280; })) << Form2->Height();
+    EXPECT_TRUE(WaitFor([] { return Form2->Height() == 280; })) << Form2->Height();
     Form2->CheckBox2->SetChecked(true); // vented again
-    EXPECT_TRUE(waitFor([] { return Form2->Height() == 320; })) << Form2->Height();
+    EXPECT_TRUE(WaitFor([] { return Form2->Height() == 320; })) << Form2->Height();
     settle();
     EXPECT_EQ(Form2->frameGeometry().topLeft(), corner);
 
     // Moved elsewhere, it stays there when the switch changes its height.
     Form2->move(300, 200);
-    ASSERT_TRUE(waitFor([] { return Form2->frameGeometry().topLeft() == QPoint(300, 200); }));
+    ASSERT_TRUE(WaitFor([] { return Form2->frameGeometry().topLeft() == QPoint(300, 200); }));
     Form2->CheckBox2->SetChecked(false);
-    EXPECT_TRUE(waitFor([] { return Form2->Height() == 280; })) << Form2->Height();
+    EXPECT_TRUE(WaitFor([] { return Form2->Height() == 280; })) << Form2->Height();
     settle();
     EXPECT_EQ(Form2->frameGeometry().topLeft(), QPoint(300, 200));
     FreshWindow(Form2); // a box window that has not been moved, for the other tests

@@ -349,8 +349,8 @@ TEST_F(UrpsTest, HelpPageStaysOnTopCentredOnTheMainWindow)
 {
     TForm *main = TForm::MainForm();
     const int designedHeight = main->Height();
-    main->SetHeight(340); // as the opening animation leaves it: there is room around its centre
     main->Show();
+    main->SetHeight(340); // as the opening animation leaves it: there is room around its centre
     Form10->Hilfe1->trigger();
     EXPECT_TRUE(Form40->windowFlags() & Qt::WindowStaysOnTopHint);
     const QPoint offset = Form40->frameGeometry().center() - main->frameGeometry().center();
