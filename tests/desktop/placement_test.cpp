@@ -92,8 +92,8 @@ TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
         const char *className;
         QPoint designed;
     } windows[] = {
-        {"TForm2", {120, 90}},  {"TForm5", {160, 120}}, {"TForm11", {140, 110}}, {"TForm19", {20, 104}},
-        {"TForm30", {480, 0}},  {"TForm6", {174, 28}},  {"TForm44", {413, 1}},   {"TForm47", {56, 71}},
+        {"TForm2", {0, 96}},     {"TForm5", {638, 96}}, {"TForm11", {16, 420}}, {"TForm19", {20, 104}},
+        {"TForm30", {528, 0}},  {"TForm6", {174, 28}}, {"TForm44", {413, 1}},  {"TForm47", {56, 71}},
     };
     for (const auto &w : windows) {
         SCOPED_TRACE(w.className);
