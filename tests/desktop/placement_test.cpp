@@ -15,6 +15,7 @@
 #include "platform/designedpositions.h"
 #include "shell/main.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -38,18 +39,56 @@ bool waitFor(const std::function<bool()> &done)
     clock.start();
     while (!done() && clock.elapsed() < 5000) {
         QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
     }
     return done();
 }
 
-// Lets the window manager answer what it has been asked.
+// Notes when a window last moved, changed its size, was shown, hidden or
+// exposed: what the window manager's answers bring.
+class WindowActivity : public QObject {
+public:
+    WindowActivity()
+    {
+        sinceLast_.start();
+        qApp->installEventFilter(this);
+    }
+    ~WindowActivity() override { qApp->removeEventFilter(this); }
+    qint64 quietFor() const { return sinceLast_.elapsed(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool window = watched->isWindowType()
+                            || (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow());
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Expose:
+        case QEvent::WindowStateChange:
+            if (window)
+                sinceLast_.restart();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer sinceLast_;
+};
+
+// Lets the window manager answer what it has been asked: runs the event loop
+// until the windows have been still for a while. The manager answers within
+// a few milliseconds; the quiet spell waited for is many times that.
 void settle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    waitFor([&] { return clock.elapsed() > 300; });
+    const WindowActivity activity;
+    waitFor([&] { return activity.quietFor() >= 100; });
 }
 
 bool framed(const TForm *window) { return window->frameGeometry() != window->geometry(); }
