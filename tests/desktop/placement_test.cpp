@@ -16,6 +16,7 @@
 #include "platform/designedpositions.h"
 #include "shell/main.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -29,12 +30,50 @@ inline void PrintTo(const QPoint &point, std::ostream *out) { *out << '(' << poi
 
 namespace {
 
-// Lets the window manager answer what it has been asked.
+// Notes when a window last moved, changed its size, was shown, hidden or
+// exposed: what the window manager's answers bring.
+class WindowActivity : public QObject {
+public:
+    WindowActivity()
+    {
+        sinceLast_.start();
+        qApp->installEventFilter(this);
+    }
+    ~WindowActivity() override { qApp->removeEventFilter(this); }
+    qint64 quietFor() const { return sinceLast_.elapsed(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool window = watched->isWindowType()
+                            || (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow());
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Expose:
+        case QEvent::WindowStateChange:
+            if (window)
+                sinceLast_.restart();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer sinceLast_;
+};
+
+// Lets the window manager answer what it has been asked: runs the event loop
+// until the windows have been still for a while. The manager answers within
+// a few milliseconds; the quiet spell waited for is many times that.
 void settle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    WaitFor([&] { return clock.elapsed() > 300; });
+    const WindowActivity activity;
+    WaitFor([&] { return activity.quietFor() >= 100; });
 }
 
 bool framed(const TForm *window) { return window->frameGeometry() != window->geometry(); }
@@ -77,8 +116,8 @@ TEST(Placement, WindowsOpenWithTheirFrameAtTheirDesignedPosition)
         const char *className;
         QPoint designed;
     } windows[] = {
-        {"TForm2", {120, 90}},  {"TForm5", {160, 120}}, {"TForm11", {140, 110}}, {"TForm19", {20, 104}},
-        {"TForm30", {480, 0}},  {"TForm6", {174, 28}},  {"TForm44", {413, 1}},   {"TForm47", {56, 71}},
+        {"TForm2", {0, 96}},     {"TForm5", {638, 96}}, {"TForm11", {16, 420}}, {"TForm19", {20, 104}},
+        {"TForm30", {528, 0}},  {"TForm6", {174, 28}}, {"TForm44", {413, 1}},  {"TForm47", {56, 71}},
     };
     for (const auto &w : windows) {
         SCOPED_TRACE(w.className);

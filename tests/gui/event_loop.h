@@ -14,7 +14,7 @@ inline bool WaitFor(const std::function<bool()> &done)
     clock.start();
     while (!done() && clock.elapsed() < 5000) {
         QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
     }
     return done();

@@ -3,14 +3,22 @@
 
 #include "platform/controls.h"
 #include "platform/sysutils.h"
+#include "platform/updown.h"
 #include "crossovers/fltsim.h"
 #include "crossovers/ptp12.h"
 #include "enclosures/reflex.h"
 #include "shell/main.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -163,8 +171,49 @@ TForm *windowNamed(const char *className)
     return nullptr;
 }
 
-// The frame of a window as it opens at its designed place, with its real size.
-QRect openingFrame(const TForm *window) { return QRect(window->pos(), window->size().grownBy(kFrame)); }
+// The main window's frame once its opening has grown it to its full height.
+QRect openedMainFrame()
+{
+    const int openedHeight = 340;
+    return QRect(QPoint(0, 0), QSize(Form1->width() + kFrame.left() + kFrame.right(), openedHeight));
+}
+
+// The frame of a window as it opens, with its real size: at its designed
+// place, or centred on the main window as the main window opens.
+QRect openingFrame(const TForm *window)
+{
+    QRect frame(window->pos(), window->size().grownBy(kFrame));
+    if (window->Position() == TPosition::poMainFormCenter)
+        frame.moveCenter(openedMainFrame().center());
+    return frame;
+}
+
+// Whether the user works with the control: types into it, drags it, presses it.
+bool isField(const QWidget *control)
+{
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+        return !memo->isReadOnly();
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QAbstractButton *>(control)
+           || qobject_cast<const QAbstractSlider *>(control) || qobject_cast<const QComboBox *>(control)
+           || qobject_cast<const TUpDown *>(control);
+}
+
+// The fields a window shows, named, where they lie on the screen as it opens.
+QList<std::pair<QString, QRect>> fieldsOnScreen(const TForm *window)
+{
+    const QWidget *client = window->centralWidget();
+    const QPoint clientOrigin = openingFrame(window).topLeft()
+                                + QPoint(kFrame.left(), kFrame.top() + window->height() - window->ClientHeight());
+    QList<std::pair<QString, QRect>> fields;
+    for (const QWidget *control : client->findChildren<QWidget *>())
+        if (isField(control) && control->isVisibleTo(window)) {
+            const QPoint onScreen = clientOrigin + control->mapTo(client, QPoint(0, 0));
+            fields.append({control->objectName(), QRect(onScreen, control->size())});
+        }
+    return fields;
+}
+
+int area(const QRect &rect) { return rect.isEmpty() ? 0 : rect.width() * rect.height(); }
 
 // The windows that open at a place of their own: not those centred on the
 // main window when shown, nor the image viewer, which fills the screen.
@@ -187,14 +236,48 @@ TEST(Places, TheDesignedPlacesOfTheMainSettingsTextAndFormulaWindowsHold)
         EXPECT_EQ(windowNamed(c.className)->frameGeometry().topLeft(), c.corner) << c.className;
 }
 
-TEST(Places, NoTwoWindowsOpenAtTheSamePlace)
+TEST(Places, NoTwoWindowsOpenWithinEightPixelsOfEachOther)
 {
-    // Any of them may be shown together with any other.
+    // Any of them may be shown together with any other: one opening a few
+    // pixels off another hides it almost whole.
     const QList<TForm *> windows = windowsWithAPlace();
     for (qsizetype i = 0; i < windows.size(); ++i)
-        for (qsizetype j = i + 1; j < windows.size(); ++j)
-            EXPECT_NE(windows[i]->pos(), windows[j]->pos())
+        for (qsizetype j = i + 1; j < windows.size(); ++j) {
+            const QPoint apart = windows[i]->pos() - windows[j]->pos();
+            EXPECT_TRUE(std::abs(apart.x()) > 8 || std::abs(apart.y()) > 8)
                 << windows[i]->objectName().toStdString() << " and " << windows[j]->objectName().toStdString();
+        }
+}
+
+// The windows that other windows show, with the window that shows each.
+const struct {
+    const char *opener;
+    const char *opened;
+} kOpenedFrom[] = {
+    {"TForm2", "TForm5"},   {"TForm2", "TForm11"},  {"TForm5", "TForm38"},  {"TForm5", "TForm46"},
+    {"TForm38", "TForm46"}, {"TForm7", "TForm31"},  {"TForm8", "TForm35"},  {"TForm9", "TForm39"},
+    {"TForm10", "TForm40"}, {"TForm18", "TForm30"}, {"TForm19", "TForm30"}, {"TForm20", "TForm30"},
+    {"TForm21", "TForm30"}, {"TForm22", "TForm30"}, {"TForm23", "TForm30"}, {"TForm24", "TForm30"},
+    {"TForm25", "TForm30"}, {"TForm26", "TForm30"}, {"TForm29", "TForm30"}, {"TForm22", "TForm36"},
+    {"TForm30", "TForm36"},
+};
+
+TEST(Places, AWindowOpenedFromAnotherCoversAtMostAQuarterOfIt)
+{
+    for (const auto &pair : kOpenedFrom) {
+        const QRect opener = openingFrame(windowNamed(pair.opener));
+        const QRect covered = opener.intersected(openingFrame(windowNamed(pair.opened)));
+        EXPECT_LE(area(covered) * 4, area(opener)) << pair.opened << " over " << pair.opener;
+    }
+}
+
+TEST(Places, AWindowOpenedFromAnotherLeavesAllItsFieldsInSight)
+{
+    for (const auto &pair : kOpenedFrom) {
+        const QRect opened = openingFrame(windowNamed(pair.opened));
+        for (const auto &[name, field] : fieldsOnScreen(windowNamed(pair.opener)))
+            EXPECT_FALSE(opened.intersects(field)) << pair.opened << " over " << pair.opener << "." << name.toStdString();
+    }
 }
 
 TEST(Places, EveryWindowOpensWhollyOnA1280By1024Screen)
