@@ -110,6 +110,15 @@ bool holdsCharactersKeptByTheDocument(QStringView text)
                        [text](QChar c) { return text.contains(c); });
 }
 
+// Whether typed `text` goes in as pasted text does: a character the
+// document keeps for itself needs a stand-in, and a typed replacement
+// character must not become one by taking the format of a stand-in before
+// it, as Qt would give it.
+bool goesInAsPasted(QStringView typed)
+{
+    return typed.contains(kStandIn) || holdsCharactersKeptByTheDocument(typed);
+}
+
 // The way in: inserts `text`, which holds no line end, in `format`, each
 // character the document keeps for itself as a stand-in.
 void insertText(QTextCursor &cursor, QStringView text, const QTextCharFormat &format)
@@ -319,7 +328,7 @@ void TMemo::keyPressEvent(QKeyEvent *event)
                           : deletesBackward(*event) ? beforeMeetings(document(), from)
                                                     : from);
     }
-    if (!isReadOnly() && holdsCharactersKeptByTheDocument(event->text())) {
+    if (!isReadOnly() && goesInAsPasted(event->text())) {
         typeIn(*this, event->text());
         event->accept();
         return;
@@ -343,7 +352,7 @@ void TMemo::inputMethodEvent(QInputMethodEvent *event)
     const QString committed = event->commitString();
     if (!committed.isEmpty() && !textCursor().hasSelection())
         placeCaret(*this, textCursor().position());
-    if (isReadOnly() || !holdsCharactersKeptByTheDocument(committed)) {
+    if (isReadOnly() || !goesInAsPasted(committed)) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }

@@ -409,7 +409,8 @@ TEST_F(Memo, CharactersTheDocumentKeepsForItselfComeBackUnchanged)
 }
 
 // Typed through the keyboard or an input method, they go in as themselves
-// too; a replacement character typed after one stays what it is.
+// too; a replacement character typed after one, or in place of a selection
+// that ends with one, stays what it is.
 TEST_F(Memo, CharactersTheDocumentKeepsForItselfCanBeTyped)
 {
     const std::function<void(const QString &)> ways[] = {
@@ -430,7 +431,10 @@ TEST_F(Memo, CharactersTheDocumentKeepsForItselfCanBeTyped)
             type(c);
             type(replacement);
             type("c");
-            const QStringList typed{"a" + c + replacement + "cb"};
+            EXPECT_EQ(memo.Lines(), QStringList{"a" + c + replacement + "cb"});
+            placeCursor(2, 0); // "a" and the character just typed
+            type(replacement);
+            const QStringList typed{replacement + replacement + "cb"};
             EXPECT_EQ(memo.Lines(), typed);
             while (memo.document()->isUndoAvailable())
                 memo.undo();
