@@ -164,8 +164,12 @@ public:
 
 // A multi-line text field of lines (memo.cpp). A line too long to lay out
 // at once is shown in pieces, each starting a row of its own; the pieces are
-// no part of the text: Lines, a copy and a drag give the line whole, and an
-// edit where two pieces meet changes the line as the user sees it changed.
+// no part of the text: Lines, a copy and a drag give the line whole, and the
+// caret, the keys and the edits treat the place where two pieces meet as any
+// other place in the line. Every character comes back as it went in, also
+// those Qt's text document keeps for itself (paragraph separator, frame
+// marks, object replacement character), which show as replacement
+// characters.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -181,6 +185,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 };

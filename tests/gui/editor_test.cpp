@@ -186,6 +186,14 @@ TEST_F(TextCommands, TextsKeepTheirBytesAndGainUtf8OnlyWhenAnEditNeedsIt)
         {"UTF-8 stays UTF-8", "W\xC3\xA4nde\r\n", nullptr, "W\xC3\xA4nde\r\n"},
         {"8-bit text edited with an umlaut", "\xE4\r\n", "\xC3\xB6", "\xE4\r\n\xF6\r\n"},
         {"8-bit text edited with omega", "\xE4\r\n", "\xCE\xA9", "\xC3\xA4\r\n\xCE\xA9\r\n"},
+        // Paragraph separator, frame marks, object replacement character,
+        // replacement character, line separator.
+        {"UTF-8 with the characters a text document keeps for itself",
+         "\xE2\x80\xA9" "a\xEF\xB7\x90" "b\xEF\xB7\x91" "c\xEF\xBF\xBC\xEF\xBF\xBD\xE2\x80\xA8\r\n"
+         "\xEF\xB7\x90\r\n",
+         nullptr,
+         "\xE2\x80\xA9" "a\xEF\xB7\x90" "b\xEF\xB7\x91" "c\xEF\xBF\xBC\xEF\xBF\xBD\xE2\x80\xA8\r\n"
+         "\xEF\xB7\x90\r\n"},
         // Lines far too long to lay out at once, shown in pieces.
         {"a long 8-bit line", QByteArray("Geh\xE4use\xA0").repeated(5000) + "\r\nkurz\r\n", nullptr,
          QByteArray("Geh\xE4use\xA0").repeated(5000) + "\r\nkurz\r\n"},

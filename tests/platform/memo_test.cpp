@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +13,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+
+// A text as a failure shows it: characters outside ASCII's printable ones
+// as \uXXXX, a long one cut in the middle.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    const auto shown = [](QStringView part) {
+        std::string s;
+        for (const QChar c : part)
+            s += c.unicode() >= 0x20 && c.unicode() < 0x7F ? std::string(1, char(c.unicode()))
+                                                         : QString::asprintf("\\u%04X", c.unicode()).toStdString();
+        return s;
+    };
+    if (text.size() <= 100)
+        *out << '"' << shown(text) << '"';
+    else
+        *out << '"' << shown(text.left(40)) << "\" ... " << text.size() << " characters ... \"" << shown(text.right(40))
+             << '"';
+}
 
 namespace {
 
@@ -26,6 +46,10 @@ QString Repeated(const QString &pattern, qsizetype length)
 
 // The longest block the memo lays out at once holds this many characters.
 constexpr int kPiece = 4096;
+
+// The characters QTextDocument keeps for itself: paragraph separator, the
+// frame marks, object replacement character.
+const QString kKept = QString::fromUtf16(u"\u2029\uFDD0\uFDD1\uFFFC");
 
 class Memo : public ::testing::Test {
 protected:
@@ -47,6 +71,21 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(&memo, &press);
+    }
+
+    // The memo's position of `at` in its second line, a long one between
+    // "first" and "next": where a piece ends or where the next one begins,
+    // when two pieces meet there.
+    int inLongLine(int at, bool afterMeeting) const
+    {
+        QTextBlock piece = memo.document()->findBlockByNumber(1);
+        for (int more = memo.document()->blockCount() - 3; more > 0; --more, piece = piece.next()) {
+            const int length = piece.length() - 1;
+            if (at < length || (at == length && !afterMeeting))
+                break;
+            at -= length;
+        }
+        return piece.position() + at;
     }
 
     void placeCursor(int position, int anchor = -1)
@@ -124,9 +163,9 @@ TEST_F(Memo, EditsWherePiecesMeetKeepTheLine)
         QStringList lines;
     } cases[] = {
         {"Backspace where the piece begins", [&] { placeCursor(meet); key(Qt::Key_Backspace); },
-         {"first", line}},
+         {"first", line.left(at - 1) + line.mid(at)}},
         {"Delete where the piece before ends", [&] { placeCursor(meet - 1); key(Qt::Key_Delete); },
-         {"first", line}},
+         {"first", line.left(at) + line.mid(at + 1)}},
         {"Enter where the piece begins", [&] { placeCursor(meet); key(Qt::Key_Return, Qt::NoModifier, "\r"); },
          {"first", line.left(at), line.mid(at)}},
         {"Enter inside the piece", [&] { placeCursor(meet + 3); key(Qt::Key_Return, Qt::NoModifier, "\r"); },
@@ -217,6 +256,193 @@ TEST_F(Memo, ACopyHoldsTheTextAsItIs)
         placeCursor(c.position, c.anchor);
         memo.copy();
         EXPECT_EQ(QApplication::clipboard()->text(), c.copied);
+    }
+}
+
+// Keys pressed where a long line's pieces meet do what they do to the same
+// line held whole in one block, as Qt's own editor holds it: the meeting
+// point is one place for the caret, on whichever side of it the caret was
+// put.
+TEST_F(Memo, KeysWherePiecesMeetActAsInAWholeLine)
+{
+    const QString digits = Repeated("0123456789", kPiece + 4); // pieces of 4096 and 4
+    const QString words = Repeated("abcd ", kPiece + 4);       // a piece ends after the space at 4094
+    const QString threePieces = Repeated("0123456789", 2 * kPiece + 4);
+    struct Press {
+        int key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        int times = 1;
+        QString text = {};
+    };
+    const Press typeZ{Qt::Key_Z, Qt::NoModifier, 1, "Z"};
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const struct {
+        const char *what;
+        QString line;
+        int at; // where the caret starts in the line
+        int selectedTo; // where a selection from `at` ends, or -1
+        QList<Press> presses;
+    } cases[] = {
+        {"Delete after 4096 presses of Right", digits, 0, -1, {{Qt::Key_Right, {}, kPiece}, {Qt::Key_Delete}}},
+        {"Backspace after 4097 presses of Right", digits, 0, -1,
+         {{Qt::Key_Right, {}, kPiece + 1}, {Qt::Key_Backspace}}},
+        {"Delete where the pieces meet", digits, kPiece, -1, {{Qt::Key_Delete}}},
+        {"Backspace where the pieces meet", digits, kPiece, -1, {{Qt::Key_Backspace}}},
+        {"Right across", digits, kPiece - 2, -1, {{Qt::Key_Right, {}, 4}, typeZ}},
+        {"Left across", digits, kPiece + 2, -1, {{Qt::Key_Left, {}, 4}, typeZ}},
+        {"Right from where they meet", digits, kPiece, -1, {{Qt::Key_Right}, typeZ}},
+        {"Left from where they meet", digits, kPiece, -1, {{Qt::Key_Left}, typeZ}},
+        {"Shift+Right across, cut", digits, kPiece - 2, -1, {{Qt::Key_Right, shift, 4}, {Qt::Key_X, ctrl}}},
+        {"Shift+Right across, cut, paste further on", digits, kPiece - 2, -1,
+         {{Qt::Key_Right, shift, 4}, {Qt::Key_X, ctrl}, {Qt::Key_Right, {}, 3}, {Qt::Key_V, ctrl}}},
+        {"Shift+Right across, cut, undo, redo", digits, kPiece - 2, -1,
+         {{Qt::Key_Right, shift, 4}, {Qt::Key_X, ctrl}, {Qt::Key_Z, ctrl}, {Qt::Key_Z, ctrl | shift}, typeZ}},
+        {"Shift+Left across, copy, Delete", digits, kPiece + 2, -1,
+         {{Qt::Key_Left, shift, 4}, {Qt::Key_C, ctrl}, {Qt::Key_Delete}}},
+        {"Shift+Right from where they meet, Delete", digits, kPiece, -1,
+         {{Qt::Key_Right, shift}, {Qt::Key_Delete}}},
+        {"Delete, undo, redo", digits, kPiece, -1,
+         {{Qt::Key_Delete}, {Qt::Key_Z, ctrl}, {Qt::Key_Z, ctrl | shift}, typeZ}},
+        {"Enter where they meet", digits, kPiece, -1, {{Qt::Key_Return, {}, 1, "\r"}}},
+        {"Enter in place of a selection from where they meet", digits, kPiece, kPiece + 2,
+         {{Qt::Key_Return, {}, 1, "\r"}}},
+        {"Ctrl+Right across", words, kPiece - 6, -1, {{Qt::Key_Right, ctrl, 2}, typeZ}},
+        {"Ctrl+Left across", words, kPiece + 6, -1, {{Qt::Key_Left, ctrl, 3}, typeZ}},
+        {"Ctrl+Shift+Right across, copy", words, kPiece - 6, -1,
+         {{Qt::Key_Right, ctrl | shift, 2}, {Qt::Key_C, ctrl}}},
+        {"Ctrl+Delete where they meet", words, kPiece - 1, -1, {{Qt::Key_Delete, ctrl}}},
+        {"Ctrl+Backspace where they meet", words, kPiece - 1, -1, {{Qt::Key_Backspace, ctrl}}},
+        {"the last piece emptied, then Left, Right to the next line", digits, kPiece, kPiece + 4,
+         {{Qt::Key_Delete}, {Qt::Key_Left}, {Qt::Key_Right, {}, 2}, typeZ}},
+        {"the last piece emptied, then Backspace", digits, kPiece, kPiece + 4,
+         {{Qt::Key_Delete}, {Qt::Key_Backspace}}},
+        {"the middle piece emptied, then Delete", threePieces, kPiece, 2 * kPiece,
+         {{Qt::Key_Delete}, {Qt::Key_Delete}}},
+        {"the middle piece emptied, then Backspace", threePieces, kPiece, 2 * kPiece,
+         {{Qt::Key_Delete}, {Qt::Key_Right}, {Qt::Key_Backspace, {}, 2}}},
+        {"the middle piece emptied, then Left and Right", threePieces, kPiece, 2 * kPiece,
+         {{Qt::Key_Delete}, {Qt::Key_Left}, {Qt::Key_Right, {}, 2}, typeZ}},
+        {"the first piece emptied, then Backspace", digits, kPiece, 0,
+         {{Qt::Key_Delete}, {Qt::Key_Right}, {Qt::Key_Backspace, {}, 2}}},
+    };
+    // The lines and the clipboard after the presses.
+    const auto press = [](QPlainTextEdit &edit, const QList<Press> &presses) {
+        QApplication::clipboard()->setText("clip");
+        for (const Press &p : presses)
+            for (int i = 0; i < p.times; ++i) {
+                QKeyEvent event(QEvent::KeyPress, p.key, p.modifiers, p.text);
+                QApplication::sendEvent(&edit, &event);
+            }
+        return std::pair(edit.toPlainText().split('\n'), QApplication::clipboard()->text());
+    };
+    QPlainTextEdit whole;
+    whole.resize(memo.size());
+    for (const auto &c : cases) {
+        const int first = QString("first\n").size();
+        const int to = c.selectedTo < 0 ? c.at : c.selectedTo;
+        whole.setPlainText("first\n" + c.line + "\nnext");
+        QTextCursor cursor = whole.textCursor();
+        cursor.setPosition(first + c.at);
+        cursor.setPosition(first + to, QTextCursor::KeepAnchor);
+        whole.setTextCursor(cursor);
+        const auto expected = press(whole, c.presses);
+
+        memo.SetLines({"first", c.line, "next"});
+        const int end = c.selectedTo < 0 ? -1 : inLongLine(c.selectedTo, false);
+        const int before = inLongLine(c.at, false), after = inLongLine(c.at, true);
+        for (const int anchor : before == after ? QList{before} : QList{before, after}) {
+            SCOPED_TRACE(std::string(c.what) + (anchor != before ? ", the caret where the second piece begins" : ""));
+            memo.SetLines({"first", c.line, "next"});
+            placeCursor(end < 0 ? anchor : end, anchor);
+            const auto [lines, clipboard] = press(memo, c.presses);
+            EXPECT_EQ(memo.Lines(), expected.first);
+            EXPECT_EQ(clipboard, expected.second);
+        }
+    }
+}
+
+// QTextDocument keeps a few characters for itself: a paragraph separator or
+// a frame mark would start a block of its own, an object replacement
+// character would stand for a picture. A text that holds them gets them
+// back from every way out of the memo, as it does every other character.
+TEST_F(Memo, CharactersTheDocumentKeepsForItselfComeBackUnchanged)
+{
+    const QString replacement(QChar(0xFFFD)); // what the memo shows in their place
+    // Every character of the basic plane that is no line end and no half of
+    // a pair, in lines of 256.
+    QStringList plane;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (c == '\r' || c == '\n' || QChar::isSurrogate(c))
+            continue;
+        if (plane.isEmpty() || plane.last().size() == 256)
+            plane << QString();
+        plane.last() += QChar(char16_t(c));
+    }
+    struct Case {
+        QString what;
+        QStringList lines;
+    };
+    QList<Case> cases;
+    for (const QChar ch : kKept) {
+        const QString c(ch);
+        const QString hex = "U+" + QString::number(ch.unicode(), 16).toUpper();
+        cases << Case{hex + " at the start, in the middle, at the end", {c + "ab", "a" + c + "b", "ab" + c}}
+              << Case{hex + " alone and twice", {c, "", c + c}}
+              << Case{hex + " beside a replacement character", {replacement + c + replacement}}
+              << Case{hex + " where a long line's pieces meet",
+                      {Repeated("x" + c, 2 * kPiece + 1), Repeated("word " + c, 2 * kPiece)}};
+    }
+    cases << Case{"replacement characters of their own", {replacement, "a" + replacement + kKept + replacement}}
+          << Case{"every character of the basic plane", plane}
+          << Case{"ordinary text", {"Geh\u00E4use", "", "\u00A0100 \u20AC\u2028Zeile \U0001F50A"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        memo.SetLines(c.lines);
+        EXPECT_EQ(memo.Lines(), c.lines);
+        memo.selectAll();
+        memo.copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.lines.join('\n'));
+        memo.Clear();
+        memo.paste();
+        EXPECT_EQ(memo.Lines(), c.lines);
+    }
+}
+
+// Typed through the keyboard or an input method, they go in as themselves
+// too; a replacement character typed after one, or in place of a selection
+// that ends with one, stays what it is.
+TEST_F(Memo, CharactersTheDocumentKeepsForItselfCanBeTyped)
+{
+    const std::function<void(const QString &)> ways[] = {
+        [&](const QString &text) { key(0, Qt::NoModifier, text); },
+        [&](const QString &text) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(&memo, &commit);
+        },
+    };
+    for (const auto &type : ways) {
+        for (const QChar ch : kKept) {
+            SCOPED_TRACE(int(ch.unicode()));
+            const QString c(ch);
+            const QString replacement(QChar(0xFFFD));
+            memo.SetLines({"ab"});
+            placeCursor(1);
+            type(c);
+            type(replacement);
+            type("c");
+            EXPECT_EQ(memo.Lines(), QStringList{"a" + c + replacement + "cb"});
+            placeCursor(2, 0); // "a" and the character just typed
+            type(replacement);
+            const QStringList typed{replacement + replacement + "cb"};
+            EXPECT_EQ(memo.Lines(), typed);
+            while (memo.document()->isUndoAvailable())
+                memo.undo();
+            EXPECT_EQ(memo.Lines(), QStringList{"ab"});
+            while (memo.document()->isRedoAvailable())
+                memo.redo();
+            EXPECT_EQ(memo.Lines(), typed);
+        }
     }
 }
 
