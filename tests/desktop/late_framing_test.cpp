@@ -78,20 +78,33 @@ private:
     int height_ = 0;
 };
 
-TEST(LateFraming, AWindowThatGrowsBeforeItIsFramedHasItsFrameAtItsCornerOnceFramed)
+// Shows an opening window with the window manager held up for a while, then
+// waits until the manager has framed it and the opening is over.
+void openWhileTheManagerIsHeldUpFor(OpeningWindow &window, int milliseconds)
 {
-    OpeningWindow window;
     {
         const HeldUpWindowManager busy;
         ASSERT_TRUE(busy.holding()) << "WINDOW_MANAGER_PID names no window manager";
         window.Show();
-        // The whole opening runs before the manager gets a chance to answer.
-        runEventLoopFor(1200);
-        ASSERT_FALSE(window.opening());
+        runEventLoopFor(milliseconds);
         ASSERT_FALSE(framed(&window));
     }
-    ASSERT_TRUE(WaitFor([&] { return framed(&window); }));
+    ASSERT_TRUE(WaitFor([&] { return framed(&window) && !window.opening(); }));
     settle();
+}
+
+TEST(LateFraming, TheFrameSitsAtItsCornerWhenTheManagerAnswersOnlyAfterTheOpening)
+{
+    OpeningWindow window;
+    openWhileTheManagerIsHeldUpFor(window, 1200);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(window.Height(), 340);
+}
+
+TEST(LateFraming, TheFrameSitsAtItsCornerWhenTheManagerAnswersDuringTheOpening)
+{
+    OpeningWindow window;
+    openWhileTheManagerIsHeldUpFor(window, 150);
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(window.Height(), 340);
 }
