@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -67,30 +68,57 @@ void TForm::applyWindowFlags()
 
 void TForm::resizeWindow(int width, int height)
 {
-    // Qt sends a resize with the position it last knew of the client area.
-    // Before the window manager has answered the first mapping, that is the
-    // frame's place: the window would slide up under the screen's edge by its
-    // title bar. Stating the frame's corner again keeps it put.
-    // Qt's own idea of the corner is not to be trusted then either: it mixes
-    // the frame, which it asks the X server for, with a client position the
-    // window manager has not confirmed yet.
+    QWindow *window = windowHandle();
+    if (framing_ && window && window->isVisible()) {
+        // Qt states the client area's position with every change of size, as
+        // it last learnt it. While the window manager frames the window, that
+        // may be a step of the framing (the client area alone at the frame's
+        // place, say), and the manager would move the window there. The size
+        // waits until the window is on the screen, placed.
+        deferredSize_ = QSize(width, height);
+        return;
+    }
     if (borderStyle_ == TBorderStyle::bsSizeable)
         resize(width, height);
     else
         setFixedSize(width, height);
-    if (!isVisible() || !windowHandle())
+    // Shown but not mapped yet: the manager will put the window where the
+    // last request before the mapping says, and a change of size states the
+    // client area's place, which the frame would take: the window would slide
+    // up under the screen's edge by its title bar. The frame's corner is
+    // stated again.
+    if (framing_ && window && frameCorner_)
+        window->setFramePosition(*frameCorner_);
+}
+
+void TForm::watchFraming()
+{
+    // Under X a window manager frames a window after it is mapped and shows it
+    // once it has placed it. Elsewhere windows come framed.
+    QWindow *window = windowHandle();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window || window->isExposed())
         return;
-    // Until the window manager has put the frame where it was asked, the
-    // corner asked for is the truth; later the user may have moved it.
-    if (!placed_ && shownAt_.isValid() && shownAt_.elapsed() > PlacementWait)
-        placed_ = true;
-    const QPoint corner = placed_ || !frameCorner_ ? pos() : *frameCorner_;
-    // A framed window already there is left alone: the window manager does
-    // not answer a request that changes nothing, and Qt would go on taking
-    // the frame's corner for the client area's.
-    if (!frameMargins().isNull() && frameGeometry().topLeft() == corner)
-        return;
-    windowHandle()->setFramePosition(corner);
+    framing_ = true;
+    window->installEventFilter(this);
+}
+
+void TForm::stopWaitingForFrame()
+{
+    framing_ = false;
+    const QSize size = clientSizeMeetingOuterSize(deferredSize_.value_or(this->size()));
+    deferredSize_.reset();
+    resizeWindow(size.width(), size.height());
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (framing_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        // The window is where the manager put it, and stays where it is from
+        // now on, wherever the user moves it.
+        frameCorner_.reset();
+        stopWaitingForFrame();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm::SetFramePosition(const QPoint &topLeft)
@@ -111,15 +139,25 @@ QMargins TForm::frameMargins() const
             outer.bottom() - inner.bottom()};
 }
 
+QSize TForm::clientSizeMeetingOuterSize(QSize client)
+{
+    const QMargins frame = frameMargins();
+    if (frame.isNull())
+        return client;
+    if (pendingOuterWidth_)
+        client.setWidth(std::max(1, pendingOuterWidth_ - frame.left() - frame.right()));
+    if (pendingOuterHeight_)
+        client.setHeight(std::max(1, pendingOuterHeight_ - frame.top() - frame.bottom()));
+    pendingOuterWidth_ = pendingOuterHeight_ = 0;
+    return client;
+}
+
 void TForm::meetPendingOuterSize()
 {
     if ((!pendingOuterWidth_ && !pendingOuterHeight_) || frameMargins().isNull())
         return;
-    const QMargins frame = frameMargins();
-    const int w = pendingOuterWidth_ ? std::max(1, pendingOuterWidth_ - frame.left() - frame.right()) : width();
-    const int h = pendingOuterHeight_ ? std::max(1, pendingOuterHeight_ - frame.top() - frame.bottom()) : height();
-    pendingOuterWidth_ = pendingOuterHeight_ = 0;
-    resizeWindow(w, h);
+    const QSize client = clientSizeMeetingOuterSize(size());
+    resizeWindow(client.width(), client.height());
 }
 
 void TForm::keepSystemColours(QWidget *menuBar)
@@ -144,13 +182,10 @@ bool TForm::event(QEvent *event)
     // the client area into the frame: from then on the frame is known.
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         meetPendingOuterSize();
-    if (event->type() == QEvent::Show) {
-        placed_ = !frameCorner_;
-        shownAt_.start();
-    }
-    if (event->type() == QEvent::Move && !placed_ && !frameMargins().isNull()
-        && frameGeometry().topLeft() == frameCorner_)
-        placed_ = true;
+    if (event->type() == QEvent::Show)
+        watchFraming();
+    if (event->type() == QEvent::Hide && framing_)
+        stopWaitingForFrame();
     // Windows may be coloured before their menu bar is built; by the time it
     // is polished for showing it is a whole menu bar.
     if (event->type() == QEvent::ChildPolished) {

@@ -5,7 +5,6 @@
 #include "application.h"
 #include "colors.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <optional>
@@ -65,7 +64,8 @@ public:
 
     // Outer size and position, frame included, as the user sees the window.
     // An outer size set before the window manager has framed the window is
-    // kept and met once the frame is known.
+    // kept and met once the frame is known. A window just shown takes a new
+    // size only once the window manager has put it on the screen.
     int Height() const { return frameGeometry().height(); }
     int Width() const { return frameGeometry().width(); }
     void SetHeight(int height);
@@ -91,6 +91,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -106,16 +107,22 @@ private:
     // fixed-size window stays fixed at its new size, and a shown window keeps
     // its frame where it is.
     void resizeWindow(int width, int height);
+    // While the window manager frames a window just shown, its size waits.
+    void watchFraming();
+    void stopWaitingForFrame();
     QMargins frameMargins() const;
+    // The client size that gives the outer sizes asked for while the frame
+    // was unknown, once it is known; they are then met.
+    QSize clientSizeMeetingOuterSize(QSize client);
     void meetPendingOuterSize();
     TColor color_ = clBtnFace;
-    // Where the program put the frame's top-left corner, and whether the
-    // window manager has put it there since the window was last shown (or
-    // failed to within PlacementWait milliseconds).
+    // Where the program put the frame's top-left corner, until the window
+    // manager has shown the window there.
     std::optional<QPoint> frameCorner_;
-    bool placed_ = true;
-    QElapsedTimer shownAt_;
-    static constexpr int PlacementWait = 1000;
+    // Shown, and not yet framed and shown by the window manager; the size
+    // asked for meanwhile.
+    bool framing_ = false;
+    std::optional<QSize> deferredSize_;
     // Outer sizes asked for while the frame was unknown (0 = none).
     int pendingOuterWidth_ = 0;
     int pendingOuterHeight_ = 0;

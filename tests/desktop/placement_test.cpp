@@ -1,7 +1,7 @@
 // Where windows open and how tall they are, under a window manager: frames
 // and title bars exist only there, so this program runs on a virtual display
 // with one (with_window_manager.sh), not offscreen.
-#include "gui/event_loop.h"
+#include "desktop/window_manager.h"
 #include "gui/harness.h"
 
 #include "enclosures/bandp.h"
@@ -16,8 +16,6 @@
 #include "platform/designedpositions.h"
 #include "shell/main.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -25,58 +23,7 @@
 #include <optional>
 #include <thread>
 
-// Readable failure messages for points.
-inline void PrintTo(const QPoint &point, std::ostream *out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
-
 namespace {
-
-// Notes when a window last moved, changed its size, was shown, hidden or
-// exposed: what the window manager's answers bring.
-class WindowActivity : public QObject {
-public:
-    WindowActivity()
-    {
-        sinceLast_.start();
-        qApp->installEventFilter(this);
-    }
-    ~WindowActivity() override { qApp->removeEventFilter(this); }
-    qint64 quietFor() const { return sinceLast_.elapsed(); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const bool window = watched->isWindowType()
-                            || (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow());
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Expose:
-        case QEvent::WindowStateChange:
-            if (window)
-                sinceLast_.restart();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QElapsedTimer sinceLast_;
-};
-
-// Lets the window manager answer what it has been asked: runs the event loop
-// until the windows have been still for a while. The manager answers within
-// a few milliseconds; the quiet spell waited for is many times that.
-void settle()
-{
-    const WindowActivity activity;
-    WaitFor([&] { return activity.quietFor() >= 100; });
-}
-
-bool framed(const TForm *window) { return window->frameGeometry() != window->geometry(); }
 
 // Shows a window as a menu entry does and waits until it is on the screen:
 // framed, or exposed for a window without a frame.

@@ -21,8 +21,9 @@ work=$(mktemp -d)
 xvfb=""
 wm=""
 cleanup() {
-  # Either may have ended already.
-  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi
+  # Either may have ended already. A test may have left the window manager
+  # stopped: it ends only once it runs again.
+  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null && kill -CONT "$wm" 2>/dev/null || true; fi
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -52,6 +53,8 @@ export DISPLAY=":$display"
 
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
+# Tests that hold the window manager up, as a busy machine does, find it here.
+export WINDOW_MANAGER_PID=$wm
 # The window manager announces itself on the root window once it manages.
 for _ in $(seq 1 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break

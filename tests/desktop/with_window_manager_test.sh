@@ -36,6 +36,12 @@ status=$?
 grep -q "what the test said" "$work/failing" || fail "the failing program's output was lost"
 grep -q "failed with status 3 on display :" "$work/failing" || fail "no account of the failure: $(cat "$work/failing")"
 
+# A program may stop the window manager, as a test of a busy machine does,
+# and end without letting it go on: the wrapper ends all the same.
+timeout 30 "$wrapper" sh -c 'kill -STOP "$WINDOW_MANAGER_PID"' >"$work/stopped" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "a run that left the window manager stopped ended with $status: $(cat "$work/stopped")"
+
 # A passing program says nothing more than itself.
 output=$("$wrapper" sh -c 'echo fine' 2>&1)
 [ "$output" = fine ] || fail "a passing run added output: $output"
