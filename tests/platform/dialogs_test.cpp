@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QThread>
@@ -140,25 +139,33 @@ TEST(FileDialogFilter, SaveDialogAsksBeforeReplacingOnlyWhenTold)
     EXPECT_EQ(asking.acceptMode(), QFileDialog::AcceptSave);
 }
 
-// The names the dialog's file list shows once it has read its folder.
-QStringList listedNames(QFileDialog &dialog)
+// The names the dialog's file list shows.
+QStringList shownNames(const QFileDialog &dialog)
 {
-    auto *files = dialog.findChild<QFileSystemModel *>();
-    bool loaded = false;
-    QObject::connect(files, &QFileSystemModel::directoryLoaded, [&loaded] { loaded = true; });
-    QElapsedTimer waited;
-    waited.start();
-    while (!loaded && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    QCoreApplication::processEvents();
     const QListView *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
     QStringList names;
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
         names << view->model()->index(row, 0, view->rootIndex()).data().toString();
     names.sort();
     return names;
+}
+
+// The names the dialog's file list shows once it has read its folder. The
+// folder is read on a thread of Qt's, and its files reach the list in
+// batches, some after the folder counts as read: the list is read once it
+// holds what it should, or after five seconds, and a moment later once more,
+// so that names that come late are seen too.
+QStringList listedNames(const QFileDialog &dialog, const QStringList &expected)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (shownNames(dialog) != expected && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    for (waited.restart(); waited.elapsed() < 100; QThread::msleep(5))
+        QCoreApplication::processEvents();
+    return shownNames(dialog);
 }
 
 // A pattern's three-letter extension also takes longer extensions that begin
@@ -190,7 +197,7 @@ TEST(FileDialogFilter, AThreeLetterExtensionListsLongerOnesThatBeginWithIt)
         settings.InitialDir = folder.path();
         QFileDialog dialog;
         settings.Configure(dialog);
-        EXPECT_EQ(listedNames(dialog), c.listed);
+        EXPECT_EQ(listedNames(dialog, c.listed), c.listed);
     }
 }
 
