@@ -1,12 +1,11 @@
+#include "gui/event_loop.h"
 #include "platform/dialogs.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QListView>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,14 +156,10 @@ QStringList shownNames(const QFileDialog &dialog)
 // so that names that come late are seen too.
 QStringList listedNames(const QFileDialog &dialog, const QStringList &expected)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (shownNames(dialog) != expected && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    for (waited.restart(); waited.elapsed() < 100; QThread::msleep(5))
-        QCoreApplication::processEvents();
+    WaitFor([&] { return shownNames(dialog) == expected; });
+    QElapsedTimer moment;
+    moment.start();
+    WaitFor([&] { return moment.elapsed() >= 100; });
     return shownNames(dialog);
 }
 
